@@ -1,0 +1,84 @@
+#include "game/zuno.h"
+
+#include "platform/text.h"
+
+using platform::numberText;
+
+void Zuno::ChangeLevels()
+{
+    // The first game of the run lets the intro play on.
+    if (GamesStarted >= 1)
+        startTune(QStringLiteral("75.MID"));
+    GamesStarted = saturatingAdd(GamesStarted, 1);
+    lblNana->setVisible(false);
+    txtWord->setText(QStringLiteral(" "));
+    NewGame();
+    switch (SkillLevel) {
+    case Level::Beginner: Setup3by8(); break;
+    case Level::Intermediate: Setup4by10(); break;
+    case Level::Expert: Setup6by12(); break;
+    }
+    TilesInTry = 0;
+    if (TimedModeOn == 1) {
+        TimedGame();
+        return;
+    }
+    Dictionary();
+    if (IsTwoPlayer == 0) {
+        lblTries->setVisible(true);
+    } else {
+        lblplayer1->setVisible(true);
+        lblplayer2->setVisible(true);
+        Shpplay1->setVisible(true);
+        shpplay2->setVisible(false);
+        txtWord->setText(Player1Word);
+    }
+}
+
+void Zuno::NewGame()
+{
+    TryCount = 0;
+    AnimationInterval = 100;
+    ElapsedSeconds = 0;
+    CurrentPlayer = Players::FirstPlayer;
+    Player1Tries = 0;
+    Player2Tries = 0;
+    TilesCleared = 0;
+    WildTurned = 0;
+    TilesInTry = 0;
+    ScoresEvaluated = 0;
+    GuessVerdict = Verdict::PlayOn;
+    EndTicks = 0;
+    MessageIndex = 0;
+    EndPhase = 0;
+    Timer1.setInterval(9000);
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(true);
+    Timer3.setEnabled(true);
+    lblTries->setCaption(QStringLiteral("Number of tries: ") + numberText(TryCount));
+    lblplayer1->setCaption(Player1Name + QStringLiteral("  ") + numberText(Player1Tries) + QStringLiteral("     ") +
+                           numberText(Player1Wins));
+    lblplayer2->setCaption(Player2Name + QStringLiteral("  ") + numberText(Player2Tries) + QStringLiteral("     ") +
+                           numberText(Player2Wins));
+    for (TileLoopIndex = 1; TileLoopIndex <= AllTiles; ++TileLoopIndex) {
+        const int i = TileLoopIndex;
+        TileStates[i] = FaceDown;
+        G[i]->setEnabled(true);
+        PhrasesPlayed[i] = 0;
+        PairsRewarded[i] = 0;
+        MatchTuneRequests[i] = 0;
+        G[i]->setPicture(list2(1));
+    }
+    lblNana->setForeColor(QColor(255, 255, 255));
+    Timer5.setInterval(3000);
+    if (TimedModeOn != 1)
+        Timer5.setEnabled(false);
+    form->setMousePointer(2);
+}
+
+void Zuno::PicRS_Click()
+{
+    PicRS->setPicture(list2(10));
+    ChangeLevels();
+    PicRS->setPicture(list2(9));
+}

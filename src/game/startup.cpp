@@ -1,0 +1,122 @@
+#include "game/zuno.h"
+
+#include "ui/startup_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+Zuno::Zuno(FrmOpen &openWindow, ProgramState &programState, platform::Dialogs &boxes, platform::Random &generator)
+    : frmOpen(openWindow), shared(programState), dialogs(boxes), random(generator)
+{
+    connectEvents();
+}
+
+void Zuno::connectEvents()
+{
+    for (int i = 1; i <= AllTiles; ++i) {
+        G[i]->onClick = [this, i] { G_Click(i); };
+        G[i]->onMouseMove = [this, i] { G_MouseMove(i); };
+    }
+    mnuNewGame->onClick = [this] { ChangeLevels(); };
+    CmdNewGame->onClick = [this] { ChangeLevels(); };
+    PicRS->onClick = [this] { PicRS_Click(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
+    Timer3.onTimer = [this] { Timer3_Timer(); };
+}
+
+void Zuno::Show()
+{
+    Form_Load();
+    // Filling the screen first also maximises it where no window manager would.
+    if (QScreen *where = screen())
+        setGeometry(where->availableGeometry());
+    showMaximized();
+}
+
+void Zuno::Form_Load()
+{
+    frmOpen.hide();
+    platform::MMControl &mm = frmOpen.MMControl1;
+    // The intro goes on playing: the device is set up again but sent no command.
+    mm.setShareable(false);
+    mm.setDeviceType(QStringLiteral("Sequencer"));
+    mm.setVisible(false);
+    Wordlist();
+    GetVars();
+    G[0]->setVisible(false);
+
+    Pic3x8->setPicture(list2(3));
+    pic4x10->setPicture(list2(6));
+    pic6x12->setPicture(list2(7));
+    PicRS->setPicture(list2(9));
+    picMov->setPicture(list2(12));
+    PicFlag->setPicture(list2(13));
+    PicNums->setPicture(list2(20));
+    PicCards->setPicture(list2(15));
+    Piccols->setPicture(list2(17));
+    Pic1player->setPicture(list2(22));
+    pic2player->setPicture(list2(23));
+
+    mnu4X10->setChecked(true);
+    MnuAnything->setChecked(true);
+    mnuComputerWord->setChecked(true);
+    mnu1Player->setChecked(true);
+    mnuUserWord->setEnabled(false);
+    mnuShortTunes->setChecked(true);
+
+    txtWord->setEnabled(false);
+    Timer3.setEnabled(false);
+    lblplayer1->setVisible(false);
+    lblplayer2->setVisible(false);
+    txtWord->setBackColor(QColor(255, 255, 255));
+    TxtBackground->setBackColor(QColor(255, 255, 255));
+    ToolBar->place(125, 85, 9250, 525);
+    lblNana->place(1, 5540, 9500, 650);
+    Shpplay1->setVisible(false);
+    Shpplay1->place(240, 5670, 4095, 525);
+    shpplay2->setVisible(false);
+    shpplay2->place(5400, 5670, 4095, 525);
+
+    ChangeLevels();
+    for (int i = 1; i <= TileCount; ++i)
+        G[i]->setPicture(list2(1));
+    frmOpen.hide();
+}
+
+void Zuno::GetVars()
+{
+    ObjectSet = Objects::AnythingThatMoves;
+    GuessVerdict = Verdict::PlayOn;
+    AnimationInterval = 100;
+    TimedModeOn = 0;
+    IsTwoPlayer = 0;
+    shared.RecordLength = 141;
+    shared.ScoreFileNumber = 1;
+    shared.RecordNumber = 1;
+    WordSource = Source::ComputerWords;
+    DisplayPause = 1825;
+    FirstTilePause = 2325;
+    SkillLevel = Level::Intermediate;
+    ShortTunesOn = 1;
+    MaxTiles = 72;
+    NextFlagItem = 289;
+    NextNumberItem = 326;
+    NextCardItem = 362;
+    FramesPerObject = 8;
+
+    BuildPictureTables();
+    OpenScoreFile();
+}
+
+// Closing the window by its close box ends the run without writing the score file.
+void Zuno::Form_Unload()
+{
+    frmOpen.MMControl1.setCommand(QStringLiteral("close"));
+    frmOpen.close();
+}
+
+void Zuno::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}

@@ -1,0 +1,87 @@
+// The game's main window. Its procedures take no arguments and work on the
+// register it inherits; each is defined in the room of its subsystem:
+// game/ (start-up, new game, board, shuffle, tiles, faces), word/, tunes/, scores/.
+#pragma once
+
+#include "game/program_state.h"
+#include "game/zuno_state.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "ui/zuno_window.h"
+
+class FrmOpen;
+
+class Zuno : public ZunoWindow, public ZunoState {
+    Q_OBJECT
+public:
+    Zuno(FrmOpen &frmOpen, ProgramState &shared, platform::Dialogs &dialogs, platform::Random &random);
+
+    // Shows the window: its Load runs first, then it appears maximised.
+    void Show();
+
+    // Events.
+    void Form_Load();
+    void Form_Unload();
+    void G_Click(int index);
+    void G_MouseMove(int index);
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void PicRS_Click();
+
+    // Start-up and new game.
+    void GetVars();
+    void ChangeLevels();
+    void NewGame();
+
+    // Board.
+    void Setup3by8();
+    void Setup4by10();
+    void Setup6by12();
+    void Scramble();
+    void Scramble2();
+    void Scramble3();
+
+    // Tiles and the try.
+    void MouseDisable();
+    void MouseEnable();
+    void Match();
+    void WProc();
+    void Animated();
+    void BuildPictureTables();
+
+    // Players.
+    void Switch();
+
+    // Timed game.
+    void TimedGame();
+
+    // Hidden word.
+    void Wordlist();
+    void Dictionary();
+    void GuessTheWord();
+
+    // Tunes.
+    void PlayTune();
+    void PlayTuneB();
+    void PlayCorrect();
+    void PlayWrong();
+
+    // Scores.
+    void OpenScoreFile();
+
+    struct BoardGeometry;
+
+    FrmOpen &frmOpen;
+    ProgramState &shared;
+    platform::Dialogs &dialogs;
+    platform::Random &random;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectEvents();
+    void startTune(const QString &fileName);
+    void layOutBoard(const BoardGeometry &board);
+    void dealSlot(int slot, bool reseedEveryDraw);
+};

@@ -1,0 +1,40 @@
+// The input box and the message box that the game asks its questions with.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Message box button sets and answers, as the game passes and reads them.
+namespace MsgBoxButtons {
+constexpr int OkOnly = 0, OkCancel = 1, YesNo = 4;
+constexpr int Question = 32, Information = 64;
+} // namespace MsgBoxButtons
+namespace MsgBoxResult {
+constexpr int Ok = 1, Cancel = 2, Yes = 6, No = 7;
+}
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The typed text; "" on Cancel.
+    virtual QString InputBox(const QString &prompt, const QString &title) = 0;
+    // The button pressed.
+    virtual int MsgBox(const QString &prompt, int buttons, const QString &title) = 0;
+};
+
+// Modal boxes on the desktop; the game's timers go on ticking under them.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget *parent = nullptr) : parent(parent) {}
+    void setParent(QWidget *owner) { parent = owner; }
+    QString InputBox(const QString &prompt, const QString &title) override;
+    int MsgBox(const QString &prompt, int buttons, const QString &title) override;
+
+private:
+    QWidget *parent;
+};
+
+} // namespace platform

@@ -1,0 +1,68 @@
+// The sequencer device over FluidSynth. The synthesizer and its soundfont are
+// loaded once, on a thread of their own so that start-up never waits for them;
+// every tune is a fresh MIDI player on that one synthesizer. Without an audio
+// device (or without a soundfont) it stays silent and the game goes on.
+#pragma once
+
+#include "sequencer_device.h"
+
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+struct _fluid_audio_driver_t;
+
+namespace platform {
+
+class FluidSynthDevice : public SequencerDevice {
+public:
+    enum class Output { Speakers, Offline };
+
+    // soundFont empty: the desktop's default General MIDI soundfont.
+    explicit FluidSynthDevice(Output output = Output::Speakers, const QString &soundFont = {});
+    ~FluidSynthDevice() override;
+    FluidSynthDevice(const FluidSynthDevice &) = delete;
+    FluidSynthDevice &operator=(const FluidSynthDevice &) = delete;
+
+    bool open(const QByteArray &midiFile) override;
+    void play() override;
+    void close() override;
+
+    static constexpr int SampleRate = 44100;
+    static QString defaultSoundFont();
+
+    // Blocks until the soundfont has loaded or failed; true when it loaded.
+    bool waitUntilReady();
+    bool hasAudioOutput() const { return driver != nullptr; }
+    bool isPlaying();
+
+    // Offline output only: renders the next frames of the tune into two channels.
+    void render(float *left, float *right, int frames);
+
+private:
+    static int processAudio(void *self, int length, int fxCount, float *fx[], int outCount, float *out[]);
+    void loadSoundFont(QString path);
+    void openAudioOutput();
+    void dropPlayer();        // with the lock held
+    void startPendingTune();  // with the lock held
+
+    _fluid_hashtable_t *settings = nullptr;
+    _fluid_synth_t *synth = nullptr;
+    _fluid_player_t *player = nullptr;
+    _fluid_audio_driver_t *driver = nullptr;
+
+    std::mutex lock;
+    std::condition_variable loadedSignal;
+    bool loadFinished = false;
+    bool soundFontLoaded = false;
+    QByteArray pendingTune;   // opened but not started while the soundfont loads
+    bool playRequested = false;
+    std::thread loader;
+};
+
+} // namespace platform

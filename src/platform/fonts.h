@@ -1,0 +1,14 @@
+// The faces the windows were laid out with are not on Linux; these are the
+// nearest metric twins that Debian ships (fonts-liberation2).
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// faceName: "Times New Roman", "System" or "MS Sans Serif"; size in points as
+// laid out at 96 dots per inch.
+QFont layoutFont(const QString &faceName, double points, bool bold, bool italic = false);
+
+} // namespace platform

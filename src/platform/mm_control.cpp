@@ -1,0 +1,59 @@
+#include "mm_control.h"
+
+#include <QFile>
+
+namespace platform {
+
+namespace {
+QString flag(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+} // namespace
+
+MMControl::MMControl(SequencerDevice *sequencer) : device(sequencer) {}
+
+void MMControl::setShareable(bool value) { sent << QStringLiteral("Shareable=") + flag(value); }
+
+void MMControl::setVisible(bool value) { sent << QStringLiteral("Visible=") + flag(value); }
+
+void MMControl::setDeviceType(const QString &value) { sent << QStringLiteral("DeviceType=") + value; }
+
+void MMControl::setWait(bool value) { sent << QStringLiteral("Wait=") + flag(value); }
+
+void MMControl::setFileName(const QString &value)
+{
+    fileName = value;
+    sent << QStringLiteral("FileName=") + value;
+}
+
+QString MMControl::findFile(const QDir &folder, const QString &name)
+{
+    // Only a bare name is looked up: a path in it never leaves the folder.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return {};
+    if (folder.exists(name))
+        return folder.filePath(name);
+    const QStringList entries = folder.entryList(QDir::Files);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    return {};
+}
+
+void MMControl::setCommand(const QString &command)
+{
+    sent << QStringLiteral("Command=") + command;
+    if (!device)
+        return;
+    if (command.compare(QLatin1String("close"), Qt::CaseInsensitive) == 0) {
+        device->close();
+        isOpen = false;
+    } else if (command.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0) {
+        // A file that is missing or unreadable leaves the device closed: that tune is silent.
+        QFile file(findFile(QDir::current(), fileName));
+        isOpen = file.open(QIODevice::ReadOnly) && device->open(file.readAll());
+    } else if (command.compare(QLatin1String("play"), Qt::CaseInsensitive) == 0) {
+        if (isOpen)
+            device->play();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+// The multimedia control that every tune of the game goes through. The game
+// sets properties and sends commands, and never reads a result; the control
+// keeps the ordered log of what it was sent, for tests to read.
+#pragma once
+
+#include "sequencer_device.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class MMControl {
+public:
+    // device may be null: then the control is silent but still keeps its log.
+    explicit MMControl(SequencerDevice *device);
+
+    void setShareable(bool value);
+    void setVisible(bool value);
+    void setDeviceType(const QString &value);
+    void setWait(bool value);
+    void setFileName(const QString &value);
+    // "close", "Open" or "play", in any letter case.
+    void setCommand(const QString &command);
+
+    const QStringList &log() const { return sent; }
+    void clearLog() { sent.clear(); }
+
+    // Finds a bare file name in the current folder without regard to letter case.
+    static QString findFile(const QDir &folder, const QString &name);
+
+private:
+    SequencerDevice *device;
+    QStringList sent;
+    QString fileName;
+    bool isOpen = false;
+};
+
+} // namespace platform

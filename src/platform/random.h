@@ -1,0 +1,30 @@
+// The game's random numbers: uniform draws in [0, 1) and a reseed from the
+// clock. The reseed mixes the clock into the current state instead of replacing
+// it, so reseeding twice within one clock tick still moves the sequence on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class Random {
+public:
+    using Clock = std::function<std::uint64_t()>;
+
+    Random();                       // seeded from the clock
+    explicit Random(std::uint64_t seed, Clock clock = {});
+
+    float next();                   // uniform in [0, 1), single precision
+    int between1And(int n);         // 1..n: integer part of next() * n, plus 1
+    void randomize();               // reseed from the clock
+    void seed(std::uint64_t seed);
+    int reseeds() const { return reseedCount; }
+
+private:
+    std::uint64_t state;
+    Clock clock;
+    int reseedCount = 0;
+};
+
+} // namespace platform

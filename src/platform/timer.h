@@ -1,0 +1,31 @@
+// A timer with the semantics the game was written for: setting the interval
+// restarts the countdown, Enabled switches it, and an interval of 0 stops it.
+#pragma once
+
+#include <QTimer>
+#include <functional>
+
+namespace platform {
+
+class Timer {
+public:
+    Timer(int interval, bool enabled);
+
+    int Interval() const { return interval; }
+    void setInterval(int milliseconds);
+    bool Enabled() const { return enabled; }
+    void setEnabled(bool value);
+    bool running() const { return timer.isActive(); }
+
+    std::function<void()> onTimer;
+    // One tick by hand, as if the countdown had run out.
+    void fire();
+
+private:
+    void sync(bool restart);
+    QTimer timer;
+    int interval;
+    bool enabled;
+};
+
+} // namespace platform

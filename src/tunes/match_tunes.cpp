@@ -1,0 +1,4 @@
+#include "game/zuno.h"
+
+// Not built yet: the match tunes come with the tunes.
+void Zuno::PlayTuneB() {}
