@@ -117,9 +117,11 @@ void FluidSynthDevice::dropPlayer()
         delete_fluid_player(player);
         player = nullptr;
     }
-    // All sounds off, not only notes off: releases and sustained notes stop at once.
-    fluid_synth_all_sounds_off(synth, -1);
+    // The reset first: issued after the sounds are off, it lets a cut voice ring on.
     fluid_synth_system_reset(synth);
+    // All sounds off, not only notes off: releases and sustained notes stop at once.
+    for (int channel = 0, channels = fluid_synth_count_midi_channels(synth); channel < channels; ++channel)
+        fluid_synth_all_sounds_off(synth, channel);
 }
 
 void FluidSynthDevice::startPendingTune()

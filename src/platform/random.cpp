@@ -44,7 +44,6 @@ void Random::randomize()
 {
     state ^= clock() * 0xD6E8FEB86659FD93ull;
     splitMix(state);
-    ++reseedCount;
 }
 
 void Random::seed(std::uint64_t seedValue)

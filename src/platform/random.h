@@ -14,17 +14,16 @@ public:
 
     Random();                       // seeded from the clock
     explicit Random(std::uint64_t seed, Clock clock = {});
+    virtual ~Random() = default;
 
-    float next();                   // uniform in [0, 1), single precision
+    virtual float next();           // uniform in [0, 1), single precision
     int between1And(int n);         // 1..n: integer part of next() * n, plus 1
-    void randomize();               // reseed from the clock
+    virtual void randomize();       // reseed from the clock
     void seed(std::uint64_t seed);
-    int reseeds() const { return reseedCount; }
 
 private:
     std::uint64_t state;
     Clock clock;
-    int reseedCount = 0;
 };
 
 } // namespace platform

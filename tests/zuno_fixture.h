@@ -1,0 +1,33 @@
+// A real main window, offscreen, with a silent recording sequencer, scripted
+// boxes and a random generator whose clock and seed are fixed.
+#pragma once
+
+#include "game/program.h"
+#include "recording_device.h"
+#include "scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class ZunoTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Zuno &zuno() { return program->zuno; }
+    const QStringList &sequencerLog() { return program->frmOpen.MMControl1.log(); }
+    void clearSequencerLog() { program->frmOpen.MMControl1.clearLog(); }
+
+    // Clicks a tile as the player does and lets the display pause run out.
+    void turn(int tile);
+    // The tile that shares tile's pair, and a face-down tile of another pair.
+    static int partner(int tile) { return tile % 2 ? tile + 1 : tile - 1; }
+    // Saves what the window shows into the build folder's screenshots.
+    void screenshot(const QString &name);
+
+    RecordingDevice device;
+    ScriptedDialogs dialogs;
+    std::uint64_t clockTicks = 0;
+    platform::Random random{12345, [this] { return ++clockTicks; }};
+    std::unique_ptr<Program> program;
+};
