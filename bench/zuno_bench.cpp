@@ -1,0 +1,107 @@
+// Speed of the things a player waits for: start-up, a tile click with its tune
+// start, and the shuffle of each board. Run from the run folder, offscreen:
+//   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
+#include "scripted_dialogs.h"
+
+#include "game/program.h"
+#include "platform/fluid_synth_device.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+platform::FluidSynthDevice &sequencer()
+{
+    static platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    return device;
+}
+
+// The yardstick: the smallest Qt Widgets main window, shown.
+void MinimalWindowShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        window.setCentralWidget(new QLabel(QStringLiteral("Hello")));
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+}
+BENCHMARK(MinimalWindowShown)->Unit(benchmark::kMillisecond);
+
+void StartUpToMainWindowShown(benchmark::State &state)
+{
+    ScriptedDialogs dialogs;
+    platform::Random random;
+    for (auto _ : state) {
+        Program program(&sequencer(), dialogs, random);
+        program.start();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(program.zuno.isVisible());
+    }
+}
+BENCHMARK(StartUpToMainWindowShown)->Unit(benchmark::kMillisecond);
+
+// One whole missed try: two clicks, each with its display-pause tick.
+void TileClickAndTick(benchmark::State &state)
+{
+    ScriptedDialogs dialogs;
+    platform::Random random;
+    Program program(&sequencer(), dialogs, random);
+    program.start();
+    Zuno &z = program.zuno;
+    z.Timer3.fire();
+    for (auto _ : state) {
+        z.G[1]->click();
+        z.Timer3.fire();
+        z.G[3]->click();
+        z.Timer3.fire();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(TileClickAndTick)->Unit(benchmark::kMicrosecond);
+
+// The tune start every click makes: close, open the file, play.
+void TuneStart(benchmark::State &state)
+{
+    platform::MMControl control(&sequencer());
+    sequencer().waitUntilReady();
+    for (auto _ : state) {
+        control.setShareable(false);
+        control.setDeviceType(QStringLiteral("Sequencer"));
+        control.setCommand(QStringLiteral("close"));
+        control.setFileName(QStringLiteral("1c.MID"));
+        control.setCommand(QStringLiteral("Open"));
+        control.setCommand(QStringLiteral("play"));
+        control.clearLog();
+    }
+}
+BENCHMARK(TuneStart)->Unit(benchmark::kMicrosecond);
+
+void ShuffleBoard(benchmark::State &state)
+{
+    ScriptedDialogs dialogs;
+    platform::Random random;
+    Program program(nullptr, dialogs, random);
+    program.start();
+    Zuno &z = program.zuno;
+    z.SkillLevel = int16(state.range(0));
+    z.ChangeLevels();
+    for (auto _ : state)
+        z.Scramble();
+}
+BENCHMARK(ShuffleBoard)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
