@@ -611,3 +611,196 @@ TEST_F(ZunoTest, StartUpScreenshot)
 {
     screenshot(QStringLiteral("start-up"));
 }
+
+// ---- Tile faces ----
+
+TEST_F(ZunoTest, PictureTablesGiveBothTilesOfAPairTheSameItems)
+{
+    const Zuno &z = zuno();
+    for (int k = 1; k <= 36; ++k) {
+        for (int tile : {2 * k - 1, 2 * k}) {
+            EXPECT_EQ(z.FirstFrames[tile], 8 * k - 7) << tile;
+            EXPECT_EQ(z.LastFrames[tile], 8 * k) << tile;
+            EXPECT_EQ(z.FlagItems[tile], 288 + k) << tile;
+            EXPECT_EQ(z.NumberItems[tile], 325 + k) << tile;
+            EXPECT_EQ(z.CardItems[tile], 361 + k) << tile;
+        }
+    }
+}
+
+struct FaceCase { int16 set; int item; const char *name; };
+
+class FaceTest : public ZunoTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(FaceTest, ARevealedTileShowsItsFaceAndAFaceDownTileKeepsItsBack)
+{
+    const FaceCase &c = GetParam();
+    Zuno &z = zuno();
+    z.ObjectSet = c.set;
+    z.TileStates[13] = FaceUp;  // pair 7
+    z.TileStates[20] = Cleared; // pair 10
+    z.Timer2.fire();
+    const int pair7 = c.item + 7, pair10 = c.item + 10;
+    EXPECT_EQ(z.G[13]->picture().item, c.set >= Objects::ColorsFixed ? 325 : pair7);
+    EXPECT_EQ(z.G[20]->picture().item, c.set >= Objects::ColorsFixed ? 325 : pair10);
+    EXPECT_EQ(z.G[14]->picture(), z.list2(1)) << "face down: the back, whatever the set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, FaceTest,
+                         ::testing::Values(FaceCase{Objects::FlagsOfTheWorld, 288, "flags"},
+                                           FaceCase{Objects::Numbers, 325, "numbers"},
+                                           FaceCase{Objects::PlayingCards, 361, "cards"},
+                                           FaceCase{Objects::ColorsFixed, 0, "fixed_colours"},
+                                           FaceCase{Objects::ColorsRandomized, 0, "random_colours"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ZunoTest, EachTileAnimatesOnItsOwnFramesAcrossTriesAndGames)
+{
+    Zuno &z = zuno();
+    z.TileStates[1] = FaceUp;
+    for (int tick = 0; tick < 10; ++tick)
+        z.Timer2.fire();
+    // Ten ticks: frames 1..8, then 1 and 2 again; the partner has not moved.
+    EXPECT_EQ(z.G[1]->picture().item, 2);
+    EXPECT_EQ(z.CurrentFrames[1], 3);
+    EXPECT_EQ(z.CurrentFrames[2], 1);
+    // A new game keeps where each tile's animation stands.
+    z.ChangeLevels();
+    EXPECT_EQ(z.CurrentFrames[1], 3);
+    z.TileStates[1] = FaceUp;
+    z.Timer2.fire();
+    EXPECT_EQ(z.G[1]->picture().item, 3);
+}
+
+TEST_F(ZunoTest, AFaceTickSkipsTilesBeyondTheBoard)
+{
+    Zuno &z = zuno();
+    z.TileStates[60] = FaceUp; // not on the Intermediate board
+    z.Timer2.fire();
+    EXPECT_EQ(z.CurrentFrames[60], z.FirstFrames[60]);
+}
+
+TEST_F(ZunoTest, ColourSetsPaintAllSeventyTwoTiles)
+{
+    Zuno &z = zuno();
+    z.Level1();
+    z.Option6();
+    EXPECT_EQ(z.G[1]->BackColor(), QColor(0, 0, 255));
+    EXPECT_EQ(z.G[2]->BackColor(), QColor(0, 0, 255));
+    EXPECT_EQ(z.G[36]->BackColor(), QColor(0, 0, 0));
+    EXPECT_EQ(z.G[72]->BackColor(), QColor(220, 165, 0)) << "tiles beyond the Beginner board are coloured too";
+
+    z.Option7();
+    std::set<QRgb> colours;
+    for (int k = 1; k <= 36; ++k) {
+        EXPECT_EQ(z.G[2 * k - 1]->BackColor(), z.G[2 * k]->BackColor()) << "pair " << k;
+        colours.insert(z.G[2 * k]->BackColor().rgb());
+        for (int part : {1, 2, 3})
+            EXPECT_GE(z.ColorComponents[part], 1);
+    }
+    EXPECT_GT(colours.size(), 30u) << "random colours differ from pair to pair";
+
+    // Chosen again while active: nothing at all, the old colours stay.
+    const QColor before = z.G[5]->BackColor();
+    z.Option7();
+    EXPECT_EQ(z.G[5]->BackColor(), before);
+    // Another set leaves the colours; random colours chosen again draw new ones.
+    z.Option2();
+    EXPECT_EQ(z.G[5]->BackColor(), before);
+    z.Option7();
+    EXPECT_NE(z.G[5]->BackColor(), before);
+}
+
+// ---- Skill levels and object sets ----
+
+TEST_F(ZunoTest, LevelChoicesPressTheirPictureCheckTheirItemAndDealANewBoard)
+{
+    Zuno &z = zuno();
+    struct Case { void (Zuno::*choose)(); int16 level; int pics[3]; platform::MenuItem *checked; int tiles; };
+    const Case cases[] = {{&Zuno::Level1, Level::Beginner, {4, 5, 7}, z.mnu3X8.get(), 24},
+                          {&Zuno::Level3, Level::Expert, {3, 5, 8}, z.mnu5X12.get(), 72},
+                          {&Zuno::Level2, Level::Intermediate, {3, 6, 7}, z.mnu4X10.get(), 40}};
+    z.ObjectSet = Objects::Numbers;
+    z.WildsDisabled = 1;
+    for (const Case &c : cases) {
+        (z.*c.choose)();
+        EXPECT_EQ(z.SkillLevel, c.level);
+        EXPECT_EQ(z.TileCount, c.tiles);
+        EXPECT_EQ(z.Pic3x8->picture(), z.list2(c.pics[0]));
+        EXPECT_EQ(z.pic4x10->picture(), z.list2(c.pics[1]));
+        EXPECT_EQ(z.pic6x12->picture(), z.list2(c.pics[2]));
+        for (auto *item : {z.mnu3X8.get(), z.mnu4X10.get(), z.mnu5X12.get()})
+            EXPECT_EQ(item->Checked(), item == c.checked) << item->Caption().toStdString();
+        EXPECT_EQ(z.ObjectSet, Objects::Numbers) << "a level choice leaves the object set alone";
+        EXPECT_EQ(z.WildsDisabled, 1);
+    }
+}
+
+TEST_F(ZunoTest, SetChoicesShowThemselvesAndSwitchWildCards)
+{
+    Zuno &z = zuno();
+    struct Case { void (Zuno::*choose)(); int16 set; int16 wilds; int pics[5]; platform::MenuItem *checked; };
+    const Case cases[] = {
+        {&Zuno::Option2, Objects::FlagsOfTheWorld, 1, {11, 14, 20, 15, 17}, z.mnuFlags.get()},
+        {&Zuno::Option3, Objects::Numbers, 1, {11, 13, 19, 15, 17}, z.mnuNumbers.get()},
+        {&Zuno::Option5, Objects::PlayingCards, 1, {11, 13, 20, 16, 17}, z.mnuPlayCards.get()},
+        {&Zuno::Option6, Objects::ColorsFixed, 1, {11, 13, 20, 15, 18}, z.mnuColors.get()},
+        {&Zuno::Option7, Objects::ColorsRandomized, 1, {11, 13, 20, 15, 18}, z.mnuColors2.get()},
+        {&Zuno::Option1, Objects::AnythingThatMoves, 0, {12, 13, 20, 15, 17}, z.MnuAnything.get()}};
+    for (const Case &c : cases) {
+        const int games = z.GamesStarted;
+        (z.*c.choose)();
+        EXPECT_EQ(z.ObjectSet, c.set);
+        EXPECT_EQ(z.WildsDisabled, c.wilds);
+        EXPECT_EQ(z.GamesStarted, games + 1) << "a new game starts";
+        platform::PictureBox *boxes[] = {z.picMov, z.PicFlag, z.PicNums, z.PicCards, z.Piccols};
+        for (int b = 0; b < 5; ++b)
+            EXPECT_EQ(boxes[b]->picture(), z.list2(c.pics[b])) << "set " << c.set << " box " << b;
+        for (auto *item : {z.MnuAnything.get(), z.mnuFlags.get(), z.mnuNumbers.get(), z.mnuPlayCards.get(),
+                           z.mnuColors.get(), z.mnuColors2.get()})
+            EXPECT_EQ(item->Checked(), item == c.checked) << item->Caption().toStdString();
+    }
+}
+
+TEST_F(ZunoTest, ChoosingWhatIsActiveDoesNothing)
+{
+    Zuno &z = zuno();
+    z.G[3]->click();
+    clearSequencerLog();
+    const int games = z.GamesStarted;
+    z.mnu4X10->click();
+    z.pic4x10->click();
+    z.MnuAnything->click();
+    z.picMov->click();
+    EXPECT_EQ(z.GamesStarted, games);
+    EXPECT_EQ(z.TileStates[3], FaceUp) << "the game in progress goes on";
+    EXPECT_TRUE(sequencerLog().isEmpty()) << "no tune plays";
+    EXPECT_TRUE(z.mnu4X10->Checked()) << "the menu's own toggle does not take the check mark off";
+}
+
+TEST_F(ZunoTest, TheColourPictureSwitchesRandomColoursToFixedOnes)
+{
+    Zuno &z = zuno();
+    z.mnuColors2->click();
+    EXPECT_EQ(z.Piccols->picture(), z.list2(18));
+    z.Piccols->click();
+    EXPECT_EQ(z.ObjectSet, Objects::ColorsFixed);
+    EXPECT_EQ(z.G[1]->BackColor(), QColor(0, 0, 255));
+}
+
+TEST_F(ZunoTest, RevealedBoardScreenshotsOfEveryObjectSet)
+{
+    Zuno &z = zuno();
+    struct Shot { void (Zuno::*choose)(); const char *name; };
+    const Shot shots[] = {{&Zuno::Option2, "faces-flags"}, {&Zuno::Option3, "faces-numbers"},
+                          {&Zuno::Option5, "faces-cards"}, {&Zuno::Option6, "faces-fixed-colours"},
+                          {&Zuno::Option7, "faces-random-colours"}, {&Zuno::Option1, "faces-animated"}};
+    for (const Shot &s : shots) {
+        (z.*s.choose)();
+        for (int i = 1; i <= z.TileCount; ++i)
+            z.TileStates[i] = FaceUp;
+        for (int tick = 0; tick < 3; ++tick)
+            z.Timer2.fire();
+        screenshot(QString::fromLatin1(s.name));
+    }
+}

@@ -56,3 +56,40 @@ void Zuno::Animated()
             CurrentFrames[i] = FirstFrames[i];
     }
 }
+
+namespace {
+
+// The fixed colour of each pair, as red, green, blue.
+constexpr int FixedPairColors[36][3] = {
+    {0, 0, 255},     {255, 0, 0},     {0, 255, 0},     {255, 255, 0},   {0, 255, 255},   {255, 255, 255},
+    {255, 0, 255},   {255, 0, 90},    {255, 255, 113}, {130, 255, 113}, {130, 130, 113}, {130, 130, 0},
+    {130, 64, 0},    {255, 130, 0},   {130, 64, 64},   {255, 130, 130}, {129, 0, 255},   {0, 0, 0},
+    {130, 0, 82},    {130, 0, 0},     {255, 124, 66},  {0, 255, 50},    {0, 0, 70},      {194, 129, 128},
+    {194, 50, 194},  {128, 129, 47},  {220, 165, 155}, {255, 128, 0},   {255, 255, 189}, {61, 192, 99},
+    {0, 128, 255},   {61, 192, 160},  {0, 255, 182},   {255, 0, 23},    {64, 0, 161},    {220, 165, 0}};
+
+} // namespace
+
+// Colours go on the backs of all 72 tiles, whatever the board, and stay there
+// until a colour set is chosen again.
+void Zuno::PaintFixedColors()
+{
+    for (int pair = 1; pair <= 36; ++pair) {
+        const QColor colour(FixedPairColors[pair - 1][0], FixedPairColors[pair - 1][1], FixedPairColors[pair - 1][2]);
+        G[2 * pair - 1]->setBackColor(colour);
+        G[2 * pair]->setBackColor(colour);
+    }
+}
+
+void Zuno::PaintRandomColors()
+{
+    random.randomize();
+    for (TileLoopIndex = 1; TileLoopIndex <= 71; TileLoopIndex += 2) {
+        random.randomize();
+        for (int part = 1; part <= 3; ++part)
+            ColorComponents[part] = int16(random.between1And(255));
+        const QColor colour(ColorComponents[1], ColorComponents[2], ColorComponents[3]);
+        G[TileLoopIndex]->setBackColor(colour);
+        G[TileLoopIndex + 1]->setBackColor(colour);
+    }
+}

@@ -20,6 +20,23 @@ void Zuno::connectEvents()
     mnuNewGame->onClick = [this] { ChangeLevels(); };
     CmdNewGame->onClick = [this] { ChangeLevels(); };
     PicRS->onClick = [this] { PicRS_Click(); };
+    mnu3X8->onClick = [this] { Level1(); };
+    Pic3x8->onClick = [this] { Level1(); };
+    mnu4X10->onClick = [this] { Level2(); };
+    pic4x10->onClick = [this] { Level2(); };
+    mnu5X12->onClick = [this] { Level3(); };
+    pic6x12->onClick = [this] { Level3(); };
+    MnuAnything->onClick = [this] { Option1(); };
+    picMov->onClick = [this] { Option1(); };
+    mnuFlags->onClick = [this] { Option2(); };
+    PicFlag->onClick = [this] { Option2(); };
+    mnuNumbers->onClick = [this] { Option3(); };
+    PicNums->onClick = [this] { Option3(); };
+    mnuPlayCards->onClick = [this] { Option5(); };
+    PicCards->onClick = [this] { Option5(); };
+    mnuColors->onClick = [this] { Option6(); };
+    Piccols->onClick = [this] { Option6(); };
+    mnuColors2->onClick = [this] { Option7(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
     Timer3.onTimer = [this] { Timer3_Timer(); };
 }

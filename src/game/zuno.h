@@ -41,6 +41,19 @@ public:
     void Scramble2();
     void Scramble3();
 
+    // Skill levels and object sets.
+    void Level1();
+    void Level2();
+    void Level3();
+    void Option1();
+    void Option2();
+    void Option3();
+    void Option5();
+    void Option6();
+    void Option7();
+    void PaintFixedColors();
+    void PaintRandomColors();
+
     // Tiles and the try.
     void MouseDisable();
     void MouseEnable();
@@ -84,4 +97,6 @@ private:
     void startTune(const QString &fileName);
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
+    void chooseLevel(int16 level);
+    void chooseObjectSet(int16 set);
 };
