@@ -30,3 +30,152 @@ TEST_F(ZunoTest, ATuneStartClosesTheDeviceFirst)
     ASSERT_FALSE(device.calls.isEmpty());
     EXPECT_EQ(device.calls.first(), QStringLiteral("close"));
 }
+
+// ---- Reveal and match tunes ----
+
+namespace {
+
+QStringList filesStarted(const QStringList &log)
+{
+    QStringList files;
+    for (const QString &entry : log)
+        if (entry.startsWith(QLatin1String("FileName=")))
+            files << entry.mid(9);
+    return files;
+}
+
+} // namespace
+
+struct PhraseCase {
+    const char *name;
+    int16 shortTunes, wildsDisabled;
+    std::vector<int> tiles;        // turned in this order, each followed by its display-pause tick
+    QStringList expected;          // the files started, in order
+};
+
+class PhraseTest : public ZunoTest, public ::testing::WithParamInterface<PhraseCase> {};
+
+TEST_P(PhraseTest, EachTurnedTilePlaysThePhraseItsPairAndTheWildCardsCallFor)
+{
+    const PhraseCase &c = GetParam();
+    zuno().ShortTunesOn = c.shortTunes;
+    zuno().WildsDisabled = c.wildsDisabled;
+    zuno().Timer3.fire();
+    clearSequencerLog();
+    for (int tile : c.tiles)
+        turn(tile);
+    EXPECT_EQ(filesStarted(sequencerLog()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tries, PhraseTest,
+    ::testing::Values(
+        PhraseCase{"pair_found", 1, 0, {9, 10}, {"5C.MID", "5D.MID", "5.MID"}},
+        PhraseCase{"miss_then_openings_again", 1, 0, {9, 11, 9}, {"5C.MID", "6C.MID", "5C.MID"}},
+        PhraseCase{"wild_first", 1, 0, {23, 1}, {"12C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"wild_second", 1, 0, {9, 24}, {"5C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"both_wild", 1, 0, {23, 24}, {"12C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"answer_after_a_wild_try_took_the_opening", 1, 0, {9, 23, 10}, {"5C.MID", "12D.MID", "12.MID", "5D.MID"}},
+        PhraseCase{"second_wild_opens_again_later", 1, 0, {23, 1, 24}, {"12C.MID", "12D.MID", "12.MID", "12C.MID"}},
+        PhraseCase{"wilds_off_an_ordinary_pair", 1, 1, {23, 24}, {"12C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"long_phrases_keep_their_letter_case", 0, 0, {25, 26, 31, 32, 1, 2},
+                   {"13a.MID", "13B.MID", "13.MID", "16A.MID", "16b.MID", "16.MID", "1A.MID", "1B.MID", "1.MID"}},
+        PhraseCase{"long_wild_opening", 0, 0, {23, 1}, {"12A.MID", "12B.MID", "12.MID"}},
+        PhraseCase{"long_pair_twelve_with_wilds_off", 0, 1, {23, 24}, {"12a.MID", "12B.MID", "12.MID"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ZunoTest, TheLastPairOfTheExpertBoardPlaysItsOwnTunes)
+{
+    zuno().Level3();
+    zuno().Timer3.fire();
+    clearSequencerLog();
+    turn(72);
+    turn(71);
+    EXPECT_EQ(filesStarted(sequencerLog()), (QStringList{"36C.MID", "36D.MID", "36.MID"}));
+}
+
+TEST_F(ZunoTest, AWildTileIsClearedTheMomentItIsTurnedWithSound)
+{
+    Zuno &z = zuno();
+    z.G[23]->click();
+    EXPECT_EQ(z.TileStates[23], Cleared);
+    EXPECT_EQ(z.WildAnswerPending, 1);
+    z.Timer3.fire();
+    z.G[24]->click();
+    EXPECT_EQ(z.TileStates[24], FaceUp) << "the partner stays face up until the try is judged";
+    EXPECT_EQ(z.WildAnswerPending, 0);
+}
+
+TEST_F(ZunoTest, SilentModesChangeNothingWhenATileIsTurned)
+{
+    Zuno &z = zuno();
+    for (auto silence : {+[](Zuno &w) { w.TunesOff = 1; }, +[](Zuno &w) { w.TimedModeOn = 1; }}) {
+        z.ChangeLevels();
+        z.TunesOff = 0;
+        z.TimedModeOn = 0;
+        silence(z);
+        z.Timer3.fire();
+        clearSequencerLog();
+        turn(23);
+        EXPECT_EQ(z.TileStates[23], FaceUp) << "without sound the wild tile waits for the judging";
+        EXPECT_EQ(z.PhrasesPlayed[23], 0);
+        EXPECT_EQ(z.WildAnswerPending, 0);
+        turn(9);
+        EXPECT_TRUE(filesStarted(sequencerLog()).isEmpty());
+        EXPECT_EQ(z.PhrasesPlayed[9], 0);
+    }
+}
+
+TEST_F(ZunoTest, ANewGameForgetsAnUnansweredWildOpening)
+{
+    Zuno &z = zuno();
+    z.G[23]->click();
+    ASSERT_EQ(z.WildAnswerPending, 1);
+    z.ChangeLevels();
+    z.Timer3.fire();
+    clearSequencerLog();
+    turn(9);
+    turn(10);
+    EXPECT_EQ(filesStarted(sequencerLog()), (QStringList{"5C.MID", "5D.MID", "5.MID"}));
+}
+
+TEST_F(ZunoTest, MatchTuneRequestsNameThePairAndAreTakenBack)
+{
+    Zuno &z = zuno();
+    struct Case { int request; const char *file; };
+    for (const Case &c : {Case{1, "1.MID"}, Case{23, "12.MID"}, Case{71, "36.MID"}}) {
+        clearSequencerLog();
+        z.MatchTuneRequests[c.request] = TuneRequested;
+        z.PlayTuneB();
+        z.MatchTuneRequests[c.request] = 0;
+        const QStringList expected = {"Shareable=False", "DeviceType=Sequencer", "Command=close",
+                                      QStringLiteral("FileName=") + c.file, "Command=Open", "Command=play"};
+        EXPECT_EQ(sequencerLog(), expected);
+    }
+    // The lowest request wins; without one the device reopens the file it had.
+    z.MatchTuneRequests[9] = TuneRequested;
+    z.MatchTuneRequests[3] = TuneRequested;
+    clearSequencerLog();
+    z.PlayTuneB();
+    EXPECT_EQ(filesStarted(sequencerLog()), QStringList{"2.MID"});
+    z.MatchTuneRequests[9] = z.MatchTuneRequests[3] = 0;
+    clearSequencerLog();
+    z.PlayTuneB();
+    EXPECT_EQ(sequencerLog(), (QStringList{"Shareable=False", "DeviceType=Sequencer", "Command=close", "Command=Open",
+                                           "Command=play"}));
+}
+
+TEST_F(ZunoTest, AFoundPairIsSilentWithoutTunesOrInTheTimedGame)
+{
+    Zuno &z = zuno();
+    for (auto silence : {+[](Zuno &w) { w.TunesOff = 1; }, +[](Zuno &w) { w.TimedModeOn = 1; }}) {
+        z.TunesOff = 0;
+        z.TimedModeOn = 0;
+        silence(z);
+        z.MatchTuneRequests[1] = TuneRequested;
+        clearSequencerLog();
+        z.PlayTuneB();
+        z.MatchTuneRequests[1] = 0;
+        EXPECT_TRUE(sequencerLog().isEmpty());
+    }
+}

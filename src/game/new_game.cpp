@@ -51,6 +51,8 @@ void Zuno::NewGame()
     EndTicks = 0;
     MessageIndex = 0;
     EndPhase = 0;
+    // A wild opening left unanswered by the last game does not carry into this one.
+    WildAnswerPending = 0;
     Timer1.setInterval(9000);
     Timer1.setEnabled(false);
     Timer2.setEnabled(true);
