@@ -81,6 +81,22 @@ void TuneStart(benchmark::State &state)
 }
 BENCHMARK(TuneStart)->Unit(benchmark::kMicrosecond);
 
+// One face tick on a full Expert board with every tile revealed.
+void FaceTickFullExpertBoard(benchmark::State &state)
+{
+    ScriptedDialogs dialogs;
+    platform::Random random;
+    Program program(nullptr, dialogs, random);
+    program.start();
+    Zuno &z = program.zuno;
+    z.Level3();
+    for (int i = 1; i <= 72; ++i)
+        z.TileStates[i] = FaceUp;
+    for (auto _ : state)
+        z.Timer2_Timer();
+}
+BENCHMARK(FaceTickFullExpertBoard)->Unit(benchmark::kMicrosecond);
+
 void ShuffleBoard(benchmark::State &state)
 {
     ScriptedDialogs dialogs;

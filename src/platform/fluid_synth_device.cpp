@@ -4,6 +4,9 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <cstring>
 
 namespace platform {
@@ -50,10 +53,11 @@ FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont)
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     // The player follows the samples rendered, so offline rendering and the speakers keep the same time.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
-    synth = new_fluid_synth(settings);
-    if (output == Output::Speakers)
-        openAudioOutput();
-    loader = std::thread(&FluidSynthDevice::loadSoundFont, this, soundFont.isEmpty() ? defaultSoundFont() : soundFont);
+    // The synthesizer, the audio device and the soundfont all come up on a thread
+    // of their own: the windows never wait for them, and a tune started before
+    // they are ready waits for them instead.
+    loader = std::thread(&FluidSynthDevice::startSynthesizer, this, output,
+                         soundFont.isEmpty() ? defaultSoundFont() : soundFont);
 }
 
 FluidSynthDevice::~FluidSynthDevice()
@@ -65,7 +69,8 @@ FluidSynthDevice::~FluidSynthDevice()
         std::lock_guard guard(lock);
         dropPlayer();
     }
-    delete_fluid_synth(synth);
+    if (synth)
+        delete_fluid_synth(synth);
     delete_fluid_settings(settings);
 }
 
@@ -82,9 +87,21 @@ void FluidSynthDevice::openAudioOutput()
     }
 }
 
-void FluidSynthDevice::loadSoundFont(QString path)
+void FluidSynthDevice::startSynthesizer(Output output, QString soundFontPath)
 {
-    const bool loaded = !path.isEmpty() && fluid_synth_sfload(synth, QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
+    // Loading the soundfont keeps several cores busy for a moment (FluidSynth spreads
+    // it over threads started from this one); at a lower priority they leave the
+    // windows' thread free to come up first.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+    fluid_synth_t *newSynth = new_fluid_synth(settings);
+    {
+        std::lock_guard guard(lock);
+        synth = newSynth;
+    }
+    if (output == Output::Speakers)
+        openAudioOutput();
+    const bool loaded = !soundFontPath.isEmpty() &&
+                        fluid_synth_sfload(synth, QFile::encodeName(soundFontPath).constData(), 1) != FLUID_FAILED;
     std::lock_guard guard(lock);
     soundFontLoaded = loaded;
     loadFinished = true;
@@ -106,12 +123,18 @@ int FluidSynthDevice::processAudio(void *data, int length, int, float *[], int o
     for (int i = 0; i < outCount; ++i)
         std::fill_n(out[i], length, 0.0f);
     std::lock_guard guard(self->lock);
+    if (!self->soundFontLoaded)
+        return 0;
     // Effects are off, so the dry buffers take everything.
     return fluid_synth_process(self->synth, length, outCount, out, outCount, out);
 }
 
 void FluidSynthDevice::dropPlayer()
 {
+    // Until the soundfont is in, nothing sounds, and any call on the synthesizer
+    // would wait for the whole load to end.
+    if (!soundFontLoaded)
+        return;
     if (player) {
         fluid_player_stop(player);
         delete_fluid_player(player);
@@ -174,6 +197,11 @@ bool FluidSynthDevice::isPlaying()
 void FluidSynthDevice::render(float *left, float *right, int frames)
 {
     std::lock_guard guard(lock);
+    if (!soundFontLoaded) {
+        std::fill_n(left, frames, 0.0f);
+        std::fill_n(right, frames, 0.0f);
+        return;
+    }
     fluid_synth_write_float(synth, frames, left, 0, 1, right, 0, 1);
 }
 

@@ -1,6 +1,6 @@
-// The sequencer device over FluidSynth. The synthesizer and its soundfont are
-// loaded once, on a thread of their own so that start-up never waits for them;
-// every tune is a fresh MIDI player on that one synthesizer. Without an audio
+// The sequencer device over FluidSynth. The synthesizer, the audio device and
+// the soundfont come up once, on a thread of their own so that start-up never
+// waits for them; every tune is a fresh MIDI player on that one synthesizer. Without an audio
 // device (or without a soundfont) it stays silent and the game goes on.
 #pragma once
 
@@ -38,7 +38,6 @@ public:
 
     // Blocks until the soundfont has loaded or failed; true when it loaded.
     bool waitUntilReady();
-    bool hasAudioOutput() const { return driver != nullptr; }
     bool isPlaying();
 
     // Offline output only: renders the next frames of the tune into two channels.
@@ -46,7 +45,7 @@ public:
 
 private:
     static int processAudio(void *self, int length, int fxCount, float *fx[], int outCount, float *out[]);
-    void loadSoundFont(QString path);
+    void startSynthesizer(Output output, QString soundFontPath);
     void openAudioOutput();
     void dropPlayer();        // with the lock held
     void startPendingTune();  // with the lock held

@@ -4,12 +4,33 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace platform {
 
 Form::Form(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
+    frameClock.setSingleShot(true);
+    connect(&frameClock, &QTimer::timeout, this, &Form::paintFrame);
+}
+
+void Form::repaintAtNextFrame(QWidget *child)
+{
+    waitingForFrame.emplace_back(child);
+    if (frameClock.isActive())
+        return;
+    const qreal hertz = screen() ? screen()->refreshRate() : 60.0;
+    frameClock.start(qBound(4, int(1000.0 / (hertz > 1.0 ? hertz : 60.0)), 40));
+}
+
+void Form::paintFrame()
+{
+    std::vector<QPointer<QWidget>> waiting;
+    waiting.swap(waitingForFrame);
+    for (const QPointer<QWidget> &child : waiting)
+        if (child)
+            child->update();
 }
 
 void Form::addToSurface(SurfaceControl *control)

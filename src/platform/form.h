@@ -3,6 +3,8 @@
 // control (picture box, text box, button) stands in front of all of them.
 #pragma once
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -19,6 +21,11 @@ public:
     void addToSurface(SurfaceControl *control);
     void surfaceChanged(const QRect &pixels);
 
+    // Repaints a child at the next frame of the display. The face timer may
+    // change pictures hundreds of times a second; nobody sees more than the
+    // screen shows, so the pictures are painted once a frame at most.
+    void repaintAtNextFrame(QWidget *child);
+
     // 1 arrow, 2 crosshair; it governs the whole window, tiles included.
     int MousePointer() const { return pointer; }
     void setMousePointer(int value);
@@ -27,7 +34,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintFrame();
     std::vector<SurfaceControl *> surface;
+    std::vector<QPointer<QWidget>> waitingForFrame;
+    QTimer frameClock;
     int pointer = 0;
 };
 

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-PictureBox::PictureBox(Form &form, int leftTwips, int topTwips, int widthTwips, int heightTwips, bool sizesItself)
-    : QWidget(&form), autoSize(sizesItself)
+PictureBox::PictureBox(Form &owner, int leftTwips, int topTwips, int widthTwips, int heightTwips, bool sizesItself)
+    : QWidget(&owner), form(owner), autoSize(sizesItself)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -23,7 +23,7 @@ void PictureBox::setPicture(const Picture &picture)
     shown = picture;
     if (autoSize && shown.list)
         place(left, top, twips(shown.list->size(shown.item).width()), twips(shown.list->size(shown.item).height()));
-    update();
+    form.repaintAtNextFrame(this);
 }
 
 void PictureBox::setBackColor(QColor colour)

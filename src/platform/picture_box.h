@@ -42,6 +42,7 @@ protected:
 private:
     Picture shown;
     QColor back{192, 192, 192};
+    Form &form;
     bool autoSize;
     bool shownFlag = true;
     bool pressed = false;
