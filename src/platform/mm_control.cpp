@@ -48,8 +48,9 @@ void MMControl::setCommand(const QString &command)
         isOpen = false;
     } else if (command.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0) {
         // A file that is missing or unreadable leaves the device closed: that tune is silent.
-        QFile file(findFile(QDir::current(), fileName));
-        isOpen = file.open(QIODevice::ReadOnly) && device->open(file.readAll());
+        const QString path = findFile(QDir::current(), fileName);
+        QFile file(path);
+        isOpen = !path.isEmpty() && file.open(QIODevice::ReadOnly) && device->open(file.readAll());
     } else if (command.compare(QLatin1String("play"), Qt::CaseInsensitive) == 0) {
         if (isOpen)
             device->play();
