@@ -3,6 +3,7 @@
 #include "midi_bytes.h"
 #include "recording_device.h"
 
+#include "platform/dialogs.h"
 #include "platform/fluid_synth_device.h"
 #include "platform/mm_control.h"
 #include "platform/picture_list.h"
@@ -15,7 +16,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -309,4 +316,74 @@ TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
 
     FluidSynthDevice ready(FluidSynthDevice::Output::Offline);
     EXPECT_FALSE(ready.open(QByteArray("not a midi file"))) << "bytes that are no MIDI file are refused";
+}
+
+// ---- Input and message boxes, driven for real ----
+
+namespace {
+
+// Runs action on the modal box once it is up; the result is checked outside,
+// since an assertion inside the lambda would only leave the lambda.
+template <typename Action>
+void whenModalBoxShows(Action action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box)
+            action(box);
+    });
+}
+
+void pressKey(QWidget *target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+TEST(QtDialogsTest, TheInputBoxReturnsWhatWasTypedAndNothingOnCancel)
+{
+    QtDialogs dialogs;
+    QString title;
+    whenModalBoxShows([&title](QWidget *box) {
+        title = box->windowTitle();
+        auto *edit = box->findChild<QLineEdit *>();
+        edit->setText(QStringLiteral("Mary"));
+        pressKey(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.InputBox(QStringLiteral("Your name?"), QStringLiteral("ZUNO!")), QStringLiteral("Mary"));
+    EXPECT_EQ(title, QStringLiteral("ZUNO!"));
+
+    whenModalBoxShows([](QWidget *box) {
+        box->findChild<QLineEdit *>()->setText(QStringLiteral("typed, then cancelled"));
+        pressKey(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.InputBox(QStringLiteral("Your name?"), QStringLiteral("ZUNO!")), QString());
+}
+
+TEST(QtDialogsTest, TheMessageBoxReturnsTheButtonPressed)
+{
+    QtDialogs dialogs;
+    struct Case { QMessageBox::StandardButton press; int expected; };
+    for (const Case &c : {Case{QMessageBox::Yes, MsgBoxResult::Yes}, Case{QMessageBox::No, MsgBoxResult::No}}) {
+        whenModalBoxShows([c](QWidget *box) { static_cast<QMessageBox *>(box)->button(c.press)->click(); });
+        EXPECT_EQ(dialogs.MsgBox(QStringLiteral("Use computer generated words?"), 36, QStringLiteral("ZUNO!")), c.expected);
+    }
+}
+
+TEST(QtDialogsTest, TimersKeepTickingUnderAModalBox)
+{
+    QtDialogs dialogs;
+    Timer timer(5, true);
+    int ticks = 0;
+    timer.onTimer = [&] { ++ticks; };
+    QTimer::singleShot(100, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.MsgBox(QStringLiteral("Wait"), 0, QStringLiteral("ZUNO!"));
+    EXPECT_GT(ticks, 3);
 }

@@ -30,6 +30,9 @@ int main(int argc, char **argv)
         ok = art::writeSheets(n.list, dir, QString::fromLatin1(n.name)) && ok;
         ok = art::writeContactSheet(n.list, dir + "/contact_" + n.name + ".png", n.contactColumns) && ok;
     }
+    // The window icon alone, at twice its size, for the desktop entry.
+    const art::PictureList window = art::windowPictures();
+    ok = art::writeSingle(window.front(), dir + "/zuno.png", 2) && ok;
     if (!ok) {
         std::fprintf(stderr, "artgen: could not write the pictures into %s\n", argv[1]);
         return 1;

@@ -63,6 +63,11 @@ bool writeSheets(const PictureList &list, const QString &dir, const QString &nam
     return out.status() == QTextStream::Ok;
 }
 
+bool writeSingle(const Picture &picture, const QString &path, int ratio)
+{
+    return render(picture, ratio).save(path, "PNG");
+}
+
 bool writeContactSheet(const PictureList &list, const QString &path, int columns)
 {
     constexpr int scale = 2;

@@ -15,6 +15,9 @@ bool writeSheets(const PictureList &list, const QString &dir, const QString &nam
 // A numbered contact sheet for people to look at, pictures shown at 2x.
 bool writeContactSheet(const PictureList &list, const QString &path, int columns);
 
+// One picture alone, rendered at the given ratio.
+bool writeSingle(const Picture &picture, const QString &path, int ratio);
+
 constexpr int SheetColumns = 16;
 
 } // namespace art
