@@ -1,6 +1,7 @@
 // Speed of the things a player waits for: start-up, a tile click with its tune
 // start, and the shuffle of each board. Run from the run folder, offscreen:
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
+#include "midi_bytes.h"
 #include "scripted_dialogs.h"
 
 #include "game/program.h"
@@ -96,6 +97,35 @@ void FaceTickFullExpertBoard(benchmark::State &state)
         z.Timer2_Timer();
 }
 BENCHMARK(FaceTickFullExpertBoard)->Unit(benchmark::kMicrosecond);
+
+// From "play" to the first sound the synthesizer renders, in audio time, with
+// rendering as fast as it goes; the audio device then adds its own buffer.
+void PlayToFirstSound(benchmark::State &state)
+{
+    platform::FluidSynthDevice &device = sequencer();
+    device.waitUntilReady();
+    const QByteArray tune = oneNoteMidi(1);
+    constexpr int block = 64;
+    float left[block], right[block];
+    double latencyMs = 0;
+    for (auto _ : state) {
+        device.close();
+        device.open(tune);
+        device.play();
+        int frames = 0;
+        for (bool sounding = false; !sounding && frames < platform::FluidSynthDevice::SampleRate; frames += block) {
+            device.render(left, right, block);
+            for (int i = 0; i < block && !sounding; ++i)
+                sounding = left[i] != 0.0f || right[i] != 0.0f;
+        }
+        latencyMs = 1000.0 * frames / platform::FluidSynthDevice::SampleRate;
+    }
+    device.close();
+    state.counters["first_sound_ms"] = latencyMs;
+    state.counters["device_buffer_ms"] = 1000.0 * platform::FluidSynthDevice::PeriodFrames *
+                                         platform::FluidSynthDevice::Periods / platform::FluidSynthDevice::SampleRate;
+}
+BENCHMARK(PlayToFirstSound)->Unit(benchmark::kMicrosecond);
 
 void ShuffleBoard(benchmark::State &state)
 {

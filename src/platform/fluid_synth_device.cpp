@@ -76,9 +76,8 @@ FluidSynthDevice::~FluidSynthDevice()
 
 void FluidSynthDevice::openAudioOutput()
 {
-    // A few hundred frames in three periods: about 17 ms of latency without crackling.
-    fluid_settings_setint(settings, "audio.period-size", 256);
-    fluid_settings_setint(settings, "audio.periods", 3);
+    fluid_settings_setint(settings, "audio.period-size", PeriodFrames);
+    fluid_settings_setint(settings, "audio.periods", Periods);
     for (const char *name : {"pulseaudio", "pipewire", "alsa"}) {
         fluid_settings_setstr(settings, "audio.driver", name);
         driver = new_fluid_audio_driver2(settings, &FluidSynthDevice::processAudio, this);

@@ -34,6 +34,10 @@ public:
     void close() override;
 
     static constexpr int SampleRate = 44100;
+    // A few hundred frames in three periods: short enough that a phrase starts
+    // with the click, long enough not to crackle.
+    static constexpr int PeriodFrames = 256;
+    static constexpr int Periods = 3;
     static QString defaultSoundFont();
 
     // Blocks until the soundfont has loaded or failed; true when it loaded.
