@@ -1,0 +1,15 @@
+#pragma once
+
+#include "arrangement.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace midigen {
+
+// The bytes of a Standard MIDI File, format 1: a first track with the tempo (and the
+// meter, if the score gives one), then one track per part with its program change and
+// notes. Every track ends at the tune's length, so trailing rests keep their time.
+std::vector<std::uint8_t> standardMidiFile(const Tune &tune);
+
+} // namespace midigen
