@@ -332,11 +332,10 @@ TEST_F(ZunoTest, SameSizeNewGameReshufflesWithoutMovingTheDecoration)
     Zuno &z = zuno();
     z.lblA->place(77, 77, z.lblA->Width(), z.lblA->Height());
     const std::vector<int> before = slotsOf(z, 40);
-    z.HiddenWord = QStringLiteral("STONE");
     z.ChangeLevels();
     EXPECT_EQ(z.lblA->Left(), 77) << "the decoration keeps its place between games of one size";
     EXPECT_NE(slotsOf(z, 40), before) << "two games in a row deal the board anew";
-    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("STONE"));
+    EXPECT_EQ(z.txtWord->Text(), z.HiddenWord);
 }
 
 // ---- Shuffle ----
@@ -357,11 +356,13 @@ TEST(ShuffleTest, ReseedPointsFollowTheSlotRangesOfEachLevel)
     Program program(nullptr, dialogs, random);
     program.start();
     Zuno &z = program.zuno;
-    const QRegularExpression beginner("^RD(RD)+$");
-    const QRegularExpression intermediate("^RD(RD)+$");
+    // Each new game ends with its word draw: a reseed, then a slot at Beginner, a
+    // length class and a slot above it, all again after an empty slot.
+    const QRegularExpression beginner("^RD(RD)+RD$");
+    const QRegularExpression intermediate("^RD(RD)+(RDD)+$");
     // Expert: reseed per draw through slot 45 (Scramble2 adds one on entry), then
     // one reseed on entry of Scramble3 and none between.
-    const QRegularExpression expert("^RD(RD)+R(RD)+D+RD+$");
+    const QRegularExpression expert("^RD(RD)+R(RD)+D+RD+(RDD)+$");
     struct Case { int16 level; const QRegularExpression *pattern; int dealt; };
     for (const Case &c : {Case{Level::Expert, &expert, 72}, Case{Level::Beginner, &beginner, 24},
                           Case{Level::Intermediate, &intermediate, 40}}) {
@@ -391,7 +392,8 @@ TEST(ShuffleTest, ExpertSplitCountsDrawsPerSlotRange)
     random.trace.clear();
     program.zuno.SkillLevel = Level::Expert;
     program.zuno.ChangeLevels();
-    const std::string &t = random.trace;
+    // What comes before the new game's word draw.
+    const std::string t = QString::fromStdString(random.trace).remove(QRegularExpression("(RDD)+$")).toStdString();
     // Slots 1..40: one reseed before each draw; the draws of dealt 46..62 and 63..72 carry none.
     const size_t lastR = t.rfind('R');
     EXPECT_EQ(t.find('R', lastR + 1), std::string::npos);

@@ -6,6 +6,9 @@
 void ZunoTest::SetUp()
 {
     program = std::make_unique<Program>(&device, dialogs, random);
+    // The real strip would wait for a player: found pairs get scripted guesses.
+    guessStrip.guessText = &program->shared.GuessText;
+    program->zuno.guessStrip = &guessStrip;
     program->start();
 }
 

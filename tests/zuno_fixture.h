@@ -5,6 +5,7 @@
 #include "game/program.h"
 #include "recording_device.h"
 #include "scripted_dialogs.h"
+#include "scripted_guess_strip.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +28,7 @@ protected:
 
     RecordingDevice device;
     ScriptedDialogs dialogs;
+    ScriptedGuessStrip guessStrip;
     std::uint64_t clockTicks = 0;
     platform::Random random{12345, [this] { return ++clockTicks; }};
     std::unique_ptr<Program> program;

@@ -39,6 +39,10 @@ void Zuno::connectEvents()
     mnuColors2->onClick = [this] { Option7(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
     Timer3.onTimer = [this] { Timer3_Timer(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer4.onTimer = [this] { Timer4_Timer(); };
+    mnuComputerWord->onClick = [this] { mnuComputerWord_Click(); };
+    mnuUserWord->onClick = [this] { mnuUserWord_Click(); };
 }
 
 void Zuno::Show()

@@ -7,6 +7,7 @@
 #include "game/zuno_state.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "ui/guess_strip.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;
@@ -27,6 +28,10 @@ public:
     void Timer2_Timer();
     void Timer3_Timer();
     void PicRS_Click();
+    void Timer1_Timer();
+    void Timer4_Timer();
+    void mnuComputerWord_Click();
+    void mnuUserWord_Click();
 
     // Start-up and new game.
     void GetVars();
@@ -71,6 +76,7 @@ public:
     // Hidden word.
     void Wordlist();
     void Dictionary();
+    void GetUserWords();
     void GuessTheWord();
 
     // Tunes.
@@ -81,6 +87,7 @@ public:
 
     // Scores.
     void OpenScoreFile();
+    void CheckScores();
 
     struct BoardGeometry;
 
@@ -88,6 +95,10 @@ public:
     ProgramState &shared;
     platform::Dialogs &dialogs;
     platform::Random &random;
+
+    // The guess strip; tests put a scripted one in its place.
+    FrmGuessTheWord *frmGuessTheWord = new FrmGuessTheWord(shared, this);
+    GuessStrip *guessStrip = frmGuessTheWord;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +108,7 @@ private:
     void startTune(const QString &fileName);
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
+    QString drawWord();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
 };

@@ -1,4 +1,44 @@
 #include "game/zuno.h"
 
-// Not built yet: the guess strip comes with the hidden word.
-void Zuno::GuessTheWord() {}
+// A newly found pair earns one guess. The cleared tiles stand aside while the
+// strip is up, so that the letters behind them show.
+void Zuno::GuessTheWord()
+{
+    for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
+        if (TileStates[TileLoopIndex] >= Cleared)
+            G[TileLoopIndex]->setVisible(false);
+
+    // Only Enter writes a guess: a strip closed any other way must not bring
+    // the last guess back to be judged again, so it counts as no guess.
+    shared.GuessText.clear();
+    guessStrip->showModal();
+    shared.GuessText = shared.GuessText.toUpper();
+
+    if (!shared.GuessText.isEmpty()) {
+        // The turn was passed before the guess, so in a two-player game
+        // CurrentPlayer names the other player and the finder's own word is held against.
+        const QString &word = IsTwoPlayer == 0                          ? HiddenWord
+                              : CurrentPlayer == Players::SecondPlayer ? Player1Word
+                                                                       : Player2Word;
+        if (shared.GuessText == word) {
+            GuessVerdict = Verdict::WordGuessed;
+            PlayCorrect();
+            Timer3.setEnabled(false);
+            Timer1.setEnabled(true);
+        } else {
+            GuessVerdict = Verdict::WrongGuess;
+            Timer4.setEnabled(true);
+            for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
+                if (TileStates[TileLoopIndex] == FaceDown)
+                    G[TileLoopIndex]->setEnabled(false);
+            PlayWrong();
+        }
+    }
+
+    for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex) {
+        if (TileStates[TileLoopIndex] >= Cleared) {
+            G[TileLoopIndex]->setVisible(true);
+            G[TileLoopIndex]->setEnabled(false);
+        }
+    }
+}

@@ -1,0 +1,41 @@
+// The guess strip: a borderless black strip under the board where the player
+// types a guess at the hidden word. Enter is the only way out it offers.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct ProgramState;
+
+// What the game asks of the strip: show it modally and return once it has
+// closed. Enter leaves what was typed in GuessText; any other close leaves
+// GuessText alone.
+class GuessStrip {
+public:
+    virtual ~GuessStrip() = default;
+    virtual void showModal() = 0;
+};
+
+class FrmGuessTheWord : public QDialog, public GuessStrip {
+    Q_OBJECT
+public:
+    FrmGuessTheWord(ProgramState &shared, QWidget *parent);
+
+    // A nested event loop: the main window's timers go on ticking under the strip.
+    void showModal() override;
+    void cmdOK_Click();
+    // The window system may still close the strip: the next guess starts empty all the same.
+    void reject() override;
+
+    QLineEdit *TxtName;
+    QLabel *lblGuess;
+    QPushButton *cmdOK;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    ProgramState &shared;
+};

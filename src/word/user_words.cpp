@@ -1,0 +1,46 @@
+#include "game/zuno.h"
+
+namespace {
+
+bool useComputerWords(platform::Dialogs &dialogs)
+{
+    using namespace platform;
+    return dialogs.MsgBox(QStringLiteral("Use computer generated words?"), MsgBoxButtons::YesNo | MsgBoxButtons::Question,
+                          QStringLiteral("ZUNO!")) == MsgBoxResult::Yes;
+}
+
+} // namespace
+
+// Each player types the word the other has to find, while the other looks away.
+// The maximum in the prompt is advice only: an entry is taken as typed, in upper case.
+void Zuno::GetUserWords()
+{
+    WordSource = Source::UserWords;
+    mnuUserWord->setChecked(true);
+    mnuComputerWord->setChecked(false);
+
+    const QString prompt = QStringLiteral("  Enter your word.  -  (Max. %1 characters)   ")
+                               .arg(SkillLevel == Level::Beginner ? 5 : SkillLevel == Level::Intermediate ? 6 : 7);
+    const QString lookAway = QStringLiteral("  -   PLEASE LOOK AWAY");
+    auto computerWordsInstead = [this] {
+        WordSource = Source::ComputerWords;
+        mnuUserWord->setChecked(false);
+        mnuComputerWord->setChecked(true);
+    };
+    QString firstEntry, secondEntry;
+    while ((firstEntry = dialogs.InputBox(Player1Name + prompt, Player2Name + lookAway)).isEmpty()) {
+        if (useComputerWords(dialogs)) {
+            computerWordsInstead();
+            return;
+        }
+    }
+    // No here asks player 2 again; player 1's entry stands.
+    while ((secondEntry = dialogs.InputBox(Player2Name + prompt, Player1Name + lookAway)).isEmpty()) {
+        if (useComputerWords(dialogs)) {
+            computerWordsInstead();
+            return;
+        }
+    }
+    Player2Word = firstEntry.toUpper();
+    Player1Word = secondEntry.toUpper();
+}
