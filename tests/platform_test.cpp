@@ -387,3 +387,32 @@ TEST(QtDialogsTest, TimersKeepTickingUnderAModalBox)
     dialogs.MsgBox(QStringLiteral("Wait"), 0, QStringLiteral("ZUNO!"));
     EXPECT_GT(ticks, 3);
 }
+
+TEST(TimerTest, ATimerTicksOnUnderAModalBoxItsOwnHandlerOpened)
+{
+    QtDialogs dialogs;
+    Timer timer(5, true);
+    int outerTicks = 0, nestedTicks = 0;
+    bool inHandler = false;
+    timer.onTimer = [&] {
+        if (inHandler) {
+            ++nestedTicks;
+            return;
+        }
+        inHandler = true;
+        ++outerTicks;
+        QTimer::singleShot(150, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        dialogs.MsgBox(QStringLiteral("Wait"), 0, QStringLiteral("ZUNO!"));
+        timer.setEnabled(false);
+        inHandler = false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (outerTicks == 0 && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(outerTicks, 1);
+    EXPECT_GT(nestedTicks, 3) << "the tick during the modal box must come";
+}

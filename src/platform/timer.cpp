@@ -5,7 +5,13 @@ namespace platform {
 Timer::Timer(int milliseconds, bool on) : interval(milliseconds), enabled(on)
 {
     timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [this] { fire(); });
+    QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+        // Qt holds back a timer while its own handler runs; the game's timers tick
+        // on under the modal windows their handlers open. Starting the countdown
+        // anew makes a fresh timer that Qt lets through.
+        timer.start(interval);
+        fire();
+    });
     sync(true);
 }
 
