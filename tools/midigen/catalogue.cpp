@@ -12,11 +12,6 @@ namespace {
 constexpr int pairCount = 36;
 constexpr std::array<int, 6> eventTunes = {0, 37, 73, 74, 75, 76};
 
-std::string where(const SourcePos &pos)
-{
-    return pos.file + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) + ": ";
-}
-
 std::string nameOf(Score::Kind kind, int number)
 {
     return (kind == Score::Kind::Pair ? "pair " : "tune ") + std::to_string(number);
@@ -33,13 +28,13 @@ std::vector<std::string> catalogueProblems(const std::vector<Score> &scores)
             ? score.number >= 1 && score.number <= pairCount
             : std::find(eventTunes.begin(), eventTunes.end(), score.number) != eventTunes.end();
         if (!known) {
-            problems.push_back(where(score.numberAt) + "the game plays no " + nameOf(score.kind, score.number)
+            problems.push_back(locationPrefix(score.numberAt) + "the game plays no " + nameOf(score.kind, score.number)
                                + " (pairs are 1 to 36; tunes 0, 37, 73, 74, 75, 76)");
             continue;
         }
         const auto [entry, fresh] = written.try_emplace({score.kind, score.number}, &score);
         if (!fresh)
-            problems.push_back(where(score.numberAt) + nameOf(score.kind, score.number) + " is already written in "
+            problems.push_back(locationPrefix(score.numberAt) + nameOf(score.kind, score.number) + " is already written in "
                                + entry->second->numberAt.file);
     }
     for (int pair = 1; pair <= pairCount; ++pair)

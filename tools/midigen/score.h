@@ -14,9 +14,15 @@ struct SourcePos {
     int column = 0;
 };
 
+// "file:line:column: ", the way compilers begin a complaint, so editors can jump to it.
+inline std::string locationPrefix(const SourcePos &pos)
+{
+    return pos.file + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) + ": ";
+}
+
 class ScoreError : public std::runtime_error {
 public:
-    ScoreError(const SourcePos &pos, const std::string &message);
+    ScoreError(const SourcePos &pos, const std::string &message) : std::runtime_error(locationPrefix(pos) + message) {}
 };
 
 // Ticks per quarter note of every file we write; fine enough for 32nd-note triplets.

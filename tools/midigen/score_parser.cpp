@@ -7,11 +7,6 @@
 
 namespace midigen {
 
-ScoreError::ScoreError(const SourcePos &pos, const std::string &message)
-    : std::runtime_error(pos.file + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) + ": " + message)
-{
-}
-
 namespace {
 
 struct Token {
@@ -345,7 +340,7 @@ private:
         return *ticks;
     }
 
-    int key(const Token &token, std::string_view name, const Part &part)
+    int keyOf(const Token &token, std::string_view name, const Part &part) const
     {
         const auto key = part.drums ? notation::keyOfDrum(name) : notation::keyOfPitch(name);
         if (!key)
@@ -372,7 +367,7 @@ private:
         const int ticks = length(token, lengthText, cursor, part.name);
         if (head == "r")
             return play({}, ticks, cursor, music);
-        play({key(token, head, part)}, ticks, cursor, music);
+        play({keyOf(token, head, part)}, ticks, cursor, music);
     }
 
     std::size_t chord(std::size_t i, const Part &part, Cursor &cursor, PartMusic &music)
@@ -383,7 +378,7 @@ private:
             const Token &token = m_tokens[i++];
             if (token.text.find('/') != std::string_view::npos)
                 fail(token, "a chord's notes share one length, written after the ']'");
-            const int k = key(token, token.text, part);
+            const int k = keyOf(token, token.text, part);
             if (std::find(keys.begin(), keys.end(), k) != keys.end())
                 fail(token, "'" + std::string(token.text) + "' is already in this chord");
             keys.push_back(k);
