@@ -1,6 +1,7 @@
 // CPU use of the whole game while the animation runs at its fastest interval
 // on a full Expert board. Run under a real display (e.g. Xvfb):
 //   cd build/game && xvfb-run -a ../bench/animation_load [seconds]
+#include "full_board.h"
 #include "scripted_dialogs.h"
 
 #include "game/program.h"
@@ -33,9 +34,7 @@ int main(int argc, char **argv)
     Program program(nullptr, dialogs, random);
     program.start();
     Zuno &z = program.zuno;
-    z.Level3();
-    for (int i = 1; i <= 72; ++i)
-        z.TileStates[i] = FaceUp;
+    revealFullExpertBoard(z);
     z.AnimationInterval = 2;
     z.Timer2.setInterval(2);
 

@@ -1,6 +1,7 @@
 // Speed of the things a player waits for: start-up, a tile click with its tune
 // start, and the shuffle of each board. Run from the run folder, offscreen:
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
+#include "full_board.h"
 #include "midi_bytes.h"
 #include "scripted_dialogs.h"
 
@@ -90,9 +91,7 @@ void FaceTickFullExpertBoard(benchmark::State &state)
     Program program(nullptr, dialogs, random);
     program.start();
     Zuno &z = program.zuno;
-    z.Level3();
-    for (int i = 1; i <= 72; ++i)
-        z.TileStates[i] = FaceUp;
+    revealFullExpertBoard(z);
     for (auto _ : state)
         z.Timer2_Timer();
 }
