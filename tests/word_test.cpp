@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -804,4 +805,41 @@ TEST_F(WordTest, ATimedGameHasNeitherEndDisplayNorTaunt)
     EXPECT_EQ(z.GuessVerdict, Verdict::WrongGuess);
     EXPECT_TRUE(z.Timer1.Enabled()) << "only a new game stops the display timer";
     EXPECT_FALSE(z.Timer4.Enabled()) << "the pause timer turns itself off";
+}
+
+TEST_F(WordTest, TheRealDisplayPauseTicksUnderTheRealStripAndOpensTheBoard)
+{
+    // With real timers and the real strip: the pause that started the judging
+    // runs out again while the strip waits, and that tick opens the board.
+    Zuno &z = zuno();
+    z.guessStrip = z.frmGuessTheWord;
+    z.DisplayPause = 30;
+    auto runPause = [&z] {
+        QElapsedTimer clock;
+        clock.start();
+        while (z.Timer3.Enabled() && clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    runPause();
+    z.G[1]->click();
+    runPause();
+
+    bool stripSeen = false, boardOpenUnderStrip = false, pauseStopped = false;
+    QTimer::singleShot(400, &z, [&] {
+        auto *strip = qobject_cast<FrmGuessTheWord *>(QApplication::activeModalWidget());
+        if (!strip)
+            return;
+        stripSeen = true;
+        boardOpenUnderStrip = allFaceDownEnabled(z, true);
+        pauseStopped = !z.Timer3.Enabled();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(strip->TxtName, &press);
+    });
+    z.G[2]->click();
+    runPause();
+    ASSERT_TRUE(stripSeen);
+    EXPECT_TRUE(boardOpenUnderStrip);
+    EXPECT_TRUE(pauseStopped);
+    EXPECT_EQ(z.GuessVerdict, Verdict::PlayOn);
+    EXPECT_TRUE(allFaceDownEnabled(z, true));
 }
