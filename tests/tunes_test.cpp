@@ -1,5 +1,16 @@
-// The event tunes and the way every tune is started.
+// The event tunes, the way every tune is started, the reveal and match tunes,
+// and every built tune rendered through the synthesizer.
 #include "zuno_fixture.h"
+
+#include "platform/fluid_synth_device.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
 
 TEST_F(ZunoTest, RightAndWrongJinglesFollowTheTuneMode)
 {
@@ -178,4 +189,82 @@ TEST_F(ZunoTest, AFoundPairIsSilentWithoutTunesOrInTheTimedGame)
         z.MatchTuneRequests[1] = 0;
         EXPECT_TRUE(sequencerLog().isEmpty());
     }
+}
+
+// ---- Every built tune, rendered for real ----
+
+namespace {
+
+struct TuneKind {
+    QRegularExpression name;
+    double shortest, longest;   // seconds until the last audible sample
+    const char *what;
+};
+
+// The short phrases end within the display pause of a turned tile.
+const TuneKind TuneKinds[] = {
+    {QRegularExpression("^([1-9]|[12][0-9]|3[0-6])[CD]\\.MID$"), 0.3, 1.8, "short phrase"},
+    {QRegularExpression("^([1-9]|[12][0-9]|3[0-6])[AB]\\.MID$"), 1.0, 5.0, "long phrase"},
+    {QRegularExpression("^([1-9]|[12][0-9]|3[0-6])\\.MID$"), 2.0, 9.0, "match tune"},
+    {QRegularExpression("^0\\.MID$"), 5.0, 15.0, "intro"},
+    {QRegularExpression("^(37|75)\\.MID$"), 0.5, 3.0, "start signal"},
+    {QRegularExpression("^(73|74)\\.MID$"), 0.8, 4.0, "jingle"},
+    {QRegularExpression("^76\\.MID$"), 2.0, 12.0, "About tune"},
+};
+
+struct Measured {
+    double soundingSeconds = 0;  // until the sound has faded 30 dB below its peak
+    float peak = 0;
+};
+
+Measured render(platform::FluidSynthDevice &device, const QByteArray &midi)
+{
+    device.close();
+    device.open(midi);
+    device.play();
+    constexpr int block = 441; // 10 ms
+    std::vector<float> left(block), right(block), blockPeaks;
+    while (device.isPlaying() && blockPeaks.size() < 3000) {
+        device.render(left.data(), right.data(), block);
+        float level = 0;
+        for (int i = 0; i < block; ++i)
+            level = std::max({level, std::fabs(left[i]), std::fabs(right[i])});
+        blockPeaks.push_back(level);
+    }
+    device.close();
+    Measured m;
+    m.peak = blockPeaks.empty() ? 0.0f : *std::max_element(blockPeaks.begin(), blockPeaks.end());
+    for (size_t b = 0; b < blockPeaks.size(); ++b)
+        if (blockPeaks[b] > m.peak * 0.0316f)
+            m.soundingSeconds = double(b + 1) * block / platform::FluidSynthDevice::SampleRate;
+    return m;
+}
+
+} // namespace
+
+TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAreAlike)
+{
+    const QDir runFolder(QStringLiteral(RUN_DIR));
+    const QStringList files = runFolder.entryList({QStringLiteral("*.MID")}, QDir::Files);
+    ASSERT_EQ(files.size(), 186);
+
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    ASSERT_TRUE(device.waitUntilReady());
+    std::set<QByteArray> matchTunes;
+    for (const QString &name : files) {
+        QFile file(runFolder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray midi = file.readAll();
+        const auto kind = std::find_if(std::begin(TuneKinds), std::end(TuneKinds),
+                                       [&](const TuneKind &k) { return k.name.match(name).hasMatch(); });
+        ASSERT_NE(kind, std::end(TuneKinds)) << "a tune file the game never plays: " << name.toStdString();
+        const Measured m = render(device, midi);
+        EXPECT_GT(m.peak, 0.05f) << name.toStdString() << " must sound";
+        EXPECT_LT(m.peak, 1.0f) << name.toStdString() << " must not clip";
+        EXPECT_GE(m.soundingSeconds, kind->shortest) << name.toStdString() << " (" << kind->what << ")";
+        EXPECT_LE(m.soundingSeconds, kind->longest) << name.toStdString() << " (" << kind->what << ")";
+        if (std::string(kind->what) == "match tune")
+            EXPECT_TRUE(matchTunes.insert(midi).second) << name.toStdString() << " is the same as another pair's";
+    }
+    EXPECT_EQ(matchTunes.size(), 36u);
 }
