@@ -202,7 +202,7 @@ private:
         while (i < m_tokens.size()) {
             const std::string_view key = m_tokens[i].text;
             if (key == "program") {
-                part.program = number(i + 1, "a General MIDI program 1..128", 1, 128);
+                part.program = number(i + 1, "a General MIDI program", 1, 128);
                 instrumentGiven = true;
                 i += 2;
             } else if (key == "drums") {
@@ -311,6 +311,8 @@ private:
         return *value;
     }
 
+    std::string meterText() const { return std::to_string(m_score.meter->beats) + "/" + std::to_string(m_score.meter->unit); }
+
     // The bars between two bar lines must be full; the first (a pick-up) and the last may
     // be short. Bar lines with no music between them count as one, so that a line may end
     // with '|' and the next begin with it.
@@ -319,8 +321,7 @@ private:
         if (cursor.barSeen && cursor.sinceBar == 0)
             return;
         if (m_score.meter && cursor.barSeen && cursor.sinceBar != m_score.meter->ticksPerBar())
-            fail(token, "this bar holds " + fraction(cursor.sinceBar) + " but the meter is "
-                            + std::to_string(m_score.meter->beats) + "/" + std::to_string(m_score.meter->unit));
+            fail(token, "this bar holds " + fraction(cursor.sinceBar) + " but the meter is " + meterText());
         cursor.barSeen = true;
         cursor.sinceBar = 0;
     }
@@ -349,8 +350,14 @@ private:
         return *key;
     }
 
-    void play(std::vector<int> keys, int ticks, Cursor &cursor, PartMusic &music)
+    // No bar may hold more than the meter, not even the pick-up or the last bar, which no
+    // bar line closes; the note that overflows it is the one to point at.
+    void play(const Token &token, std::vector<int> keys, int ticks, Cursor &cursor, PartMusic &music)
     {
+        if (m_score.meter && cursor.sinceBar + ticks > m_score.meter->ticksPerBar()) {
+            const char *what = keys.empty() ? "rest" : keys.size() > 1 ? "chord" : "note";
+            fail(token, std::string("this ") + what + " runs past the end of the bar; the meter is " + meterText());
+        }
         if (!keys.empty())
             music.notes.push_back({cursor.tick, ticks, std::move(keys), cursor.velocity});
         cursor.tick += ticks;
@@ -366,8 +373,8 @@ private:
             fail(token, "a length needs a note or rest before it");
         const int ticks = length(token, lengthText, cursor, part.name);
         if (head == "r")
-            return play({}, ticks, cursor, music);
-        play({keyOf(token, head, part)}, ticks, cursor, music);
+            return play(token, {}, ticks, cursor, music);
+        play(token, {keyOf(token, head, part)}, ticks, cursor, music);
     }
 
     std::size_t chord(std::size_t i, const Part &part, Cursor &cursor, PartMusic &music)
@@ -391,7 +398,7 @@ private:
         std::string_view lengthText;
         if (i < m_tokens.size() && !m_tokens[i].text.empty() && m_tokens[i].text[0] == '/')
             lengthText = m_tokens[i++].text;
-        play(std::move(keys), length(close, lengthText, cursor, part.name), cursor, music);
+        play(open, std::move(keys), length(close, lengthText, cursor, part.name), cursor, music);
         return i;
     }
 

@@ -1,0 +1,458 @@
+// The tune generator: the words of the notation, the files a score makes, the bytes
+// written, and the complaints about bad scores and about a set of scores that does
+// not cover the game.
+#include "arrangement.h"
+#include "catalogue.h"
+#include "notation.h"
+#include "score_parser.h"
+#include "smf_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace midigen;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+// ---- Reading back what we wrote ----
+
+// A track of a Standard MIDI File, its channel messages spelled "tick kind channel data".
+struct DecodedTrack {
+    std::vector<std::string> channelEvents;
+    std::vector<int> channels; // of each channel message
+    int endTick = 0;
+};
+
+class SmfReader {
+public:
+    explicit SmfReader(const Bytes &bytes) : m_bytes(bytes) {}
+
+    // Checks the header (format 1, 480 ticks a quarter) and every chunk's length and
+    // end-of-track event on the way, so that a malformed file fails the test.
+    std::vector<DecodedTrack> tracks()
+    {
+        expectId("MThd");
+        if (u32() != 6 || u16() != 1)
+            throw std::runtime_error("not a 6-byte format 1 header");
+        const int trackCount = u16();
+        if (u16() != ticksPerQuarter)
+            throw std::runtime_error("wrong division");
+        std::vector<DecodedTrack> result;
+        for (int t = 0; t < trackCount; ++t)
+            result.push_back(track());
+        if (m_pos != m_bytes.size())
+            throw std::runtime_error("bytes after the last track");
+        return result;
+    }
+
+private:
+    std::uint8_t byte()
+    {
+        if (m_pos >= m_end)
+            throw std::runtime_error("read past the end of a chunk");
+        return m_bytes[m_pos++];
+    }
+    int u16() { const int high = byte(); return high << 8 | byte(); }
+    std::uint32_t u32() { const std::uint32_t high = std::uint32_t(u16()); return high << 16 | std::uint32_t(u16()); }
+    std::uint32_t variableLength()
+    {
+        std::uint32_t value = 0;
+        std::uint8_t b = 0;
+        do {
+            b = byte();
+            value = value << 7 | (b & 0x7f);
+        } while (b & 0x80);
+        return value;
+    }
+    void expectId(const char *id)
+    {
+        m_end = m_bytes.size();
+        for (int i = 0; i < 4; ++i)
+            if (byte() != std::uint8_t(id[i]))
+                throw std::runtime_error(std::string("expected chunk ") + id);
+    }
+
+    DecodedTrack track()
+    {
+        expectId("MTrk");
+        const std::uint32_t length = u32();
+        m_end = m_pos + length;
+        if (m_end > m_bytes.size())
+            throw std::runtime_error("track length runs past the file");
+        DecodedTrack decoded;
+        int tick = 0;
+        while (true) {
+            tick += int(variableLength());
+            const std::uint8_t status = byte();
+            if (status == 0xff) {
+                const std::uint8_t type = byte();
+                const std::uint32_t size = variableLength();
+                for (std::uint32_t i = 0; i < size; ++i)
+                    byte();
+                if (type == 0x2f) {
+                    if (size != 0 || m_pos != m_end)
+                        throw std::runtime_error("end of track is not the track's last event");
+                    decoded.endTick = tick;
+                    return decoded;
+                }
+                continue;
+            }
+            const int channel = status & 0x0f;
+            decoded.channels.push_back(channel);
+            const auto at = [&](const char *kind) { return std::to_string(tick) + " " + kind + " " + std::to_string(channel); };
+            switch (status & 0xf0) {
+            case 0x90: {
+                const int key = byte();
+                decoded.channelEvents.push_back(at("on") + " " + std::to_string(key) + " " + std::to_string(byte()));
+                break;
+            }
+            case 0x80: {
+                const int key = byte();
+                byte(); // release velocity
+                decoded.channelEvents.push_back(at("off") + " " + std::to_string(key));
+                break;
+            }
+            case 0xc0:
+                decoded.channelEvents.push_back(at("program") + " " + std::to_string(byte()));
+                break;
+            default:
+                throw std::runtime_error("unexpected status byte " + std::to_string(status));
+            }
+        }
+    }
+
+    const Bytes &m_bytes;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+};
+
+std::vector<Tune> tunesOf(const std::string &scoreText)
+{
+    return arrange(parseScore("t.txt", scoreText));
+}
+
+const Tune &tuneNamed(const std::vector<Tune> &tunes, const std::string &fileName)
+{
+    const auto found = std::find_if(tunes.begin(), tunes.end(), [&](const Tune &t) { return t.fileName == fileName; });
+    if (found == tunes.end())
+        throw std::runtime_error("no tune " + fileName);
+    return *found;
+}
+
+// ---- The words of a score ----
+
+TEST(MidigenNotation, LengthsAreTicksAtFourHundredEightyAQuarter)
+{
+    struct Case { const char *text; std::optional<int> ticks; };
+    const Case cases[] = {
+        {"1", 1920}, {"4", 480}, {"32", 60},
+        {"4.", 720}, {"8..", 420},                 // a dot adds half, the second a quarter
+        {"8t", 160}, {"4.t", 480}, {"32t", 40},    // a triplet is two thirds
+        {"2+8", 1200}, {"4+8.+16t", 920},          // tied values add up
+        {"", std::nullopt}, {"3", std::nullopt}, {"64", std::nullopt}, {"4...", std::nullopt},
+        {"4tt", std::nullopt}, {"t", std::nullopt}, {"4+", std::nullopt}, {"+4", std::nullopt},
+        {"-4", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(notation::ticksOfLength(c.text), c.ticks) << "'" << c.text << "'";
+}
+
+TEST(MidigenNotation, PitchesAndDrumNamesAreMidiKeys)
+{
+    struct Case { const char *word; std::optional<int> pitch, drum; };
+    const Case cases[] = {
+        {"C4", 60, {}}, {"A4", 69, {}}, {"F#5", 78, {}}, {"Bb3", 58, {}}, {"C##4", 62, {}},
+        {"Cbb4", 58, {}}, {"B#3", 60, {}}, {"Cb4", 59, {}},
+        {"C-1", 0, {}}, {"G9", 127, {}},                           // the ends of the key range
+        {"G#9", {}, {}}, {"Cb-1", {}, {}}, {"C10", {}, {}},        // just past them
+        {"H4", {}, {}}, {"c4", {}, {}}, {"C", {}, {}}, {"C#", {}, {}}, {"C#b#4", {}, {}}, {"C4.5", {}, {}},
+        {"kick2", {}, 35}, {"kick", {}, 36}, {"crash", {}, 49}, {"splash", {}, 55}, {"tri", {}, 81},
+        {"cowbell", {}, {}}, {"Kick", {}, {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(notation::keyOfPitch(c.word), c.pitch) << c.word;
+        EXPECT_EQ(notation::keyOfDrum(c.word), c.drum) << c.word;
+    }
+}
+
+// ---- The bytes of a file ----
+
+TEST(MidigenFile, SmallTunesAreWrittenByteForByte)
+{
+    struct Case { const char *what; const char *score; Bytes expected; };
+    const Case cases[] = {
+        {"one quarter note on a trumpet",
+         "tune 74\ntempo 120\npart lead program 57 velocity 90\nlead: C4/4\n",
+         {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xe0,
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x16,
+          0x00, 0xff, 0x03, 6, '7', '4', '.', 'M', 'I', 'D',
+          0x00, 0xff, 0x51, 3, 0x07, 0xa1, 0x20,               // 500000 us a quarter
+          0x83, 0x60, 0xff, 0x2f, 0x00,                          // ends after 480 ticks
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x18,
+          0x00, 0xff, 0x03, 4, 'l', 'e', 'a', 'd',
+          0x00, 0xc0, 56,                                         // GM program 57 is sent as 56
+          0x00, 0x90, 60, 90,
+          0x83, 0x30, 0x80, 60, 64,                               // the default gate: 432 of 480 ticks
+          0x30, 0xff, 0x2f, 0x00}},
+        {"a snare in a 3/4 bar with its rests",
+         "tune 73\ntempo 100\nmeter 3/4\npart kit drums\nkit: | snare/8 r/8 r/2 |\n",
+         {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xe0,
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x1e,
+          0x00, 0xff, 0x03, 6, '7', '3', '.', 'M', 'I', 'D',
+          0x00, 0xff, 0x58, 4, 3, 2, 24, 8,                       // 3/4
+          0x00, 0xff, 0x51, 3, 0x09, 0x27, 0xc0,                  // 600000 us a quarter
+          0x8b, 0x20, 0xff, 0x2f, 0x00,                           // the rests keep their 1440 ticks
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x15,
+          0x00, 0xff, 0x03, 3, 'k', 'i', 't',
+          0x00, 0x99, 38, 80,                                     // channel 10, no program change
+          0x81, 0x58, 0x89, 38, 64,
+          0x89, 0x48, 0xff, 0x2f, 0x00}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Tune> tunes = tunesOf(c.score);
+        ASSERT_EQ(tunes.size(), 1u) << c.what;
+        EXPECT_EQ(standardMidiFile(tunes[0]), c.expected) << c.what;
+    }
+}
+
+TEST(MidigenFile, NotesSoundWhereAndAsLongAsTheScoreSays)
+{
+    struct Case {
+        const char *what;
+        const char *music; // the header lines after "tune 74 / tempo 120", then the music
+        std::vector<std::string> events;
+        int endTick;
+    };
+    const Case cases[] = {
+        {"a chord strikes and lets go of its keys together",
+         "part p program 1\np: [C4 E4 G4]/2\n",
+         {"0 program 0 0", "0 on 0 60 80", "0 on 0 64 80", "0 on 0 67 80", "864 off 0 60", "864 off 0 64", "864 off 0 67"},
+         960},
+        {"tied, dotted and triplet lengths",
+         "part p program 1\np: C4/2+8 D4/8.. E4/8t F4/4.\n",
+         {"0 program 0 0", "0 on 0 60 80", "1080 off 0 60", "1200 on 0 62 80", "1578 off 0 62",
+          "1620 on 0 64 80", "1764 off 0 64", "1780 on 0 65 80", "2428 off 0 65"},
+         2500},
+        {"a rest and notes without a length keep the last length",
+         "part p program 1\np: C4/8 r D4/4 E4\n",
+         {"0 program 0 0", "0 on 0 60 80", "216 off 0 60", "480 on 0 62 80", "912 off 0 62", "960 on 0 64 80",
+          "1392 off 0 64"},
+         1440},
+        {"a velocity mark holds for the notes after it",
+         "part p program 1 velocity 70\np: C4/4 v100 D4 E4\n",
+         {"0 program 0 0", "0 on 0 60 70", "432 off 0 60", "480 on 0 62 100", "912 off 0 62", "960 on 0 64 100",
+          "1392 off 0 64"},
+         1440},
+        {"legato: a repeated key lets go before it is struck again",
+         "part p program 1 gate 100\np: C4/4 C4\n",
+         {"0 program 0 0", "0 on 0 60 80", "480 off 0 60", "480 on 0 60 80", "960 off 0 60"},
+         960},
+        {"the shortest gate still sounds for a tick",
+         "part p program 1 gate 1\np: C4/32\n",
+         {"0 program 0 0", "0 on 0 60 80", "1 off 0 60"},
+         60},
+        {"drum chords on channel 10",
+         "part kit drums\nkit: [kick hat]/8 snare\n",
+         {"0 on 9 36 80", "0 on 9 42 80", "216 off 9 36", "216 off 9 42", "240 on 9 38 80", "456 off 9 38"},
+         480},
+        {"a short pick-up and last bar; a bar line ending one line and opening the next counts once",
+         "meter 4/4\npart p program 1\np: C4/4 | D4/2 E4 |\np: | F4/1 | G4/8\n",
+         {"0 program 0 0", "0 on 0 60 80", "432 off 0 60", "480 on 0 62 80", "1344 off 0 62", "1440 on 0 64 80",
+          "2304 off 0 64", "2400 on 0 65 80", "4128 off 0 65", "4320 on 0 67 80", "4536 off 0 67"},
+         4560},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Tune> tunes = tunesOf(std::string("tune 74\ntempo 120\n") + c.music);
+        ASSERT_EQ(tunes.size(), 1u) << c.what;
+        const Bytes bytes = standardMidiFile(tunes[0]);
+        const std::vector<DecodedTrack> tracks = SmfReader(bytes).tracks();
+        ASSERT_EQ(tracks.size(), 2u) << c.what;
+        EXPECT_TRUE(tracks[0].channelEvents.empty()) << c.what << ": the first track holds only tempo and meter";
+        EXPECT_EQ(tracks[1].channelEvents, c.events) << c.what;
+        for (const DecodedTrack &track : tracks)
+            EXPECT_EQ(track.endTick, c.endTick) << c.what;
+    }
+}
+
+TEST(MidigenFile, PitchedPartsTakeTheChannelsAroundTheDrumChannel)
+{
+    // Eleven pitched parts and two drum parts: the tenth pitched part steps over
+    // channel 10, and both drum parts play on it.
+    std::string score = "tune 0\ntempo 120\npart d1 drums\n";
+    for (int p = 1; p <= 11; ++p)
+        score += "part p" + std::to_string(p) + " program " + std::to_string(p) + "\n";
+    score += "part d2 drums\nd1: kick/4\nd2: snare/4\n";
+    for (int p = 1; p <= 11; ++p)
+        score += "p" + std::to_string(p) + ": C4/4\n";
+    const std::vector<DecodedTrack> tracks = SmfReader(standardMidiFile(tunesOf(score).at(0))).tracks();
+
+    const std::vector<int> expectedChannels = {9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9};
+    ASSERT_EQ(tracks.size(), expectedChannels.size() + 1);
+    for (std::size_t t = 0; t < expectedChannels.size(); ++t) {
+        const std::vector<int> &channels = tracks[t + 1].channels;
+        ASSERT_FALSE(channels.empty()) << "track " << t + 1;
+        EXPECT_EQ(std::count(channels.begin(), channels.end(), expectedChannels[t]), std::ptrdiff_t(channels.size()))
+            << "track " << t + 1;
+    }
+}
+
+// ---- What a pair's score makes ----
+
+TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
+{
+    // The lead's short opening lasts exactly the 1.8 s a tile's phrase may last; the
+    // backing bass, longer than the lead, must not count in the short phrases.
+    const std::vector<Tune> tunes = tunesOf(
+        "pair 5\ntempo short 100 long 90 whole 120\n"
+        "part lead program 1\npart bass program 33 backing\n"
+        "opening\nlead: C5/4 D5 E5\nbass: C3/1\n"
+        "answer\nlead: G5/2\nbass: G2/4\n");
+
+    struct Expected {
+        const char *file;
+        int tempo;
+        std::vector<std::string> tracks;
+        int lengthTicks;
+        std::vector<int> leadStarts;
+    };
+    const Expected expected[] = {
+        {"5.MID", 120, {"lead", "bass"}, 1920 + 960, {0, 480, 960, 1920}},
+        {"5A.MID", 90, {"lead", "bass"}, 1920, {0, 480, 960}},
+        {"5B.MID", 90, {"lead", "bass"}, 960, {0}},
+        {"5C.MID", 100, {"lead"}, 1440, {0, 480, 960}},
+        {"5D.MID", 100, {"lead"}, 960, {0}},
+    };
+    ASSERT_EQ(tunes.size(), std::size(expected));
+    for (const Expected &e : expected) {
+        const Tune &tune = tuneNamed(tunes, e.file);
+        EXPECT_EQ(tune.tempo, e.tempo) << e.file;
+        EXPECT_EQ(tune.lengthTicks, e.lengthTicks) << e.file;
+        std::vector<std::string> names;
+        for (const Track &track : tune.tracks)
+            names.push_back(track.name);
+        EXPECT_EQ(names, e.tracks) << e.file;
+        std::vector<int> starts;
+        for (const Note &note : tune.tracks.at(0).notes)
+            starts.push_back(note.startTick);
+        EXPECT_EQ(starts, e.leadStarts) << e.file;
+    }
+    EXPECT_DOUBLE_EQ(tuneNamed(tunes, "5C.MID").seconds(), 1.8);
+}
+
+// ---- Complaints ----
+
+TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
+{
+    struct Case { const char *what; const char *score; const char *message; };
+    const Case cases[] = {
+        {"no pitch", "tune 74\ntempo 120\npart p program 1\np: C4/4 H4\n",
+         "t.txt:4:9: 'H4' is no pitch (such as C4, F#5, Bb3)"},
+        {"a pitch above the keys", "tune 74\ntempo 120\npart p program 1\np: G#9/4\n",
+         "t.txt:4:4: 'G#9' is no pitch (such as C4, F#5, Bb3)"},
+        {"no drum name", "tune 74\ntempo 120\npart kit drums\nkit: kick/4 cowbell\n",
+         "t.txt:4:13: 'cowbell' is no drum name (see README.md)"},
+        {"no length", "tune 74\ntempo 120\npart p program 1\np: C4/3\n",
+         "t.txt:4:4: '/3' is no length (use /1 /2 /4 /8 /16 /32, dots, t, +)"},
+        {"a first note without a length", "tune 74\ntempo 120\npart p program 1\np: r C4/4\n",
+         "t.txt:4:4: the first note of part 'p' needs a length, such as /4"},
+        {"a chord that is never closed", "tune 74\ntempo 120\npart p program 1\np: C4/4 [C4 E4\n",
+         "t.txt:4:9: this chord has no closing ']'"},
+        {"a velocity mark out of range", "tune 74\ntempo 120\npart p program 1\np: v128 C4/4\n",
+         "t.txt:4:4: a velocity mark is 'v' and a number 1..127, such as v90"},
+        {"a bar one beat short", "tune 74\ntempo 120\nmeter 3/4\npart p program 1\np: | C4/4 D4 | E4/2. |\n",
+         "t.txt:5:14: this bar holds 1/2 but the meter is 3/4"},
+        {"a note running past the bar line", "tune 74\ntempo 120\nmeter 3/4\npart p program 1\np: | C4/2 D4 |\n",
+         "t.txt:5:11: this note runs past the end of the bar; the meter is 3/4"},
+        {"a pick-up longer than a bar", "tune 74\ntempo 120\nmeter 3/4\npart p program 1\np: C4/2 r | E4/2. |\n",
+         "t.txt:5:9: this rest runs past the end of the bar; the meter is 3/4"},
+        {"a last bar longer than a bar", "tune 74\ntempo 120\nmeter 6/8\npart p program 1\np: | C4/4. D4 | [E4 G4]/2 [F4 A4]/2\n",
+         "t.txt:5:27: this chord runs past the end of the bar; the meter is 6/8"},
+        {"a part that is not declared", "tune 74\ntempo 120\npart p program 1\np: C4/4\nq: D4/4\n",
+         "t.txt:5:1: no part named 'q' is declared"},
+        {"a part with no instrument", "tune 74\ntempo 120\npart p velocity 90\np: C4/4\n",
+         "t.txt:3:19: part 'p' needs 'program N' or 'drums'"},
+        {"a program beyond General MIDI", "tune 74\ntempo 120\npart p program 129\np: C4/4\n",
+         "t.txt:3:16: a General MIDI program must be 1 to 128"},
+        {"a header line below the music", "tune 74\ntempo 120\npart p program 1\np: C4/4\nmeter 4/4\n",
+         "t.txt:5:1: 'meter' belongs to the header, above the music"},
+        {"a pair's tempo without its three speeds", "pair 5\ntempo 120\n",
+         "t.txt:2:7: a pair's tempo line reads 'tempo short N long N whole N'"},
+        {"a pair without its answer", "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\nopening\np: C5/4\n",
+         "t.txt:1:6: the pair has no answer"},
+        {"a short phrase of only backing",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\npart b program 33 backing\n"
+         "opening\nb: C3/4\nanswer\np: C5/4\n",
+         "t.txt:1:6: the opening has no note outside the backing parts, so its short phrase would be silent"},
+        {"a short opening over 1.8 s",
+         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4 C5 C5 C5/16\nanswer\np: C5/4\n",
+         "t.txt:2:1: the short opening lasts 1.95 s at tempo 100; a tile's phrase must be over within 1.8 s"},
+        {"a short answer over 1.8 s",
+         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/1\n",
+         "t.txt:2:1: the short answer lasts 2.40 s at tempo 100; a tile's phrase must be over within 1.8 s"},
+    };
+    for (const Case &c : cases) {
+        try {
+            tunesOf(c.score);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const ScoreError &error) {
+            EXPECT_STREQ(error.what(), c.message) << c.what;
+        }
+    }
+}
+
+TEST(MidigenCatalogue, EveryTuneOfTheGameIsWrittenByExactlyOneScore)
+{
+    const auto score = [](Score::Kind kind, int number, const std::string &file) {
+        Score s;
+        s.kind = kind;
+        s.number = number;
+        s.numberAt = {file, 1, 6};
+        return s;
+    };
+    std::vector<Score> complete;
+    for (int pair = 1; pair <= 36; ++pair)
+        complete.push_back(score(Score::Kind::Pair, pair, "pair" + std::to_string(pair) + ".txt"));
+    for (int tune : {0, 37, 73, 74, 75, 76})
+        complete.push_back(score(Score::Kind::EventTune, tune, "tune" + std::to_string(tune) + ".txt"));
+
+    const auto without = [](Score::Kind kind, int number) {
+        return [=](std::vector<Score> &scores) {
+            std::erase_if(scores, [&](const Score &s) { return s.kind == kind && s.number == number; });
+        };
+    };
+    const auto adding = [&](Score::Kind kind, int number, const char *file) {
+        return [=](std::vector<Score> &scores) { scores.push_back(score(kind, number, file)); };
+    };
+    struct Case {
+        const char *what;
+        std::function<void(std::vector<Score> &)> change;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"all there", [](std::vector<Score> &) {}, {}},
+        {"a missing pair", without(Score::Kind::Pair, 17), {"no score writes pair 17"}},
+        {"a missing event tune", without(Score::Kind::EventTune, 0), {"no score writes tune 0"}},
+        {"a pair written twice", adding(Score::Kind::Pair, 3, "again.txt"),
+         {"again.txt:1:6: pair 3 is already written in pair3.txt"}},
+        {"a pair the game has not", adding(Score::Kind::Pair, 37, "x.txt"),
+         {"x.txt:1:6: the game plays no pair 37 (pairs are 1 to 36; tunes 0, 37, 73, 74, 75, 76)"}},
+        {"a pair's number as an event tune", adding(Score::Kind::EventTune, 1, "x.txt"),
+         {"x.txt:1:6: the game plays no tune 1 (pairs are 1 to 36; tunes 0, 37, 73, 74, 75, 76)"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Score> scores = complete;
+        c.change(scores);
+        EXPECT_EQ(catalogueProblems(scores), c.problems) << c.what;
+    }
+}
+
+} // namespace
