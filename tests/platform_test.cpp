@@ -115,14 +115,15 @@ TEST(TimerTest, IntervalRestartsEnabledSwitchesAndZeroStops)
 
 TEST(TimerTest, SettingTheIntervalRestartsTheCountdown)
 {
-    Timer timer(150, true);
+    Timer timer(200, true);
     int ticks = 0;
     timer.onTimer = [&] { ++ticks; };
     QElapsedTimer clock;
     clock.start();
-    // Keep restarting the countdown: as long as that goes on, no tick may come.
-    while (clock.elapsed() < 400) {
-        timer.setInterval(150);
+    // Keep restarting the countdown: as long as that goes on, no tick may come,
+    // though three intervals pass.
+    while (clock.elapsed() < 700) {
+        timer.setInterval(200);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     EXPECT_EQ(ticks, 0);
