@@ -58,10 +58,9 @@ void Zuno::NewGame()
     Timer2.setEnabled(true);
     Timer3.setEnabled(true);
     lblTries->setCaption(QStringLiteral("Number of tries: ") + numberText(TryCount));
-    lblplayer1->setCaption(Player1Name + QStringLiteral("  ") + numberText(Player1Tries) + QStringLiteral("     ") +
-                           numberText(Player1Wins));
-    lblplayer2->setCaption(Player2Name + QStringLiteral("  ") + numberText(Player2Tries) + QStringLiteral("     ") +
-                           numberText(Player2Wins));
+    // Five blanks before the wins here, six once play has begun.
+    lblplayer1->setCaption(playerLine(Player1Name, Player1Tries, Player1Wins, 5));
+    lblplayer2->setCaption(playerLine(Player2Name, Player2Tries, Player2Wins, 5));
     for (TileLoopIndex = 1; TileLoopIndex <= AllTiles; ++TileLoopIndex) {
         const int i = TileLoopIndex;
         TileStates[i] = FaceDown;

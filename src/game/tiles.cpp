@@ -4,16 +4,6 @@
 
 using platform::numberText;
 
-namespace {
-
-QString playerLine(const QString &name, int16 tries, int16 wins)
-{
-    // Six blanks before the wins during play, one more than a new game writes.
-    return name + QStringLiteral("  ") + numberText(tries) + QStringLiteral("      ") + numberText(wins);
-}
-
-} // namespace
-
 void Zuno::G_Click(int index)
 {
     ClickedTile = int16(index);
@@ -45,8 +35,9 @@ void Zuno::G_Click(int index)
         }
         lblplayer1->setVisible(true);
         lblplayer2->setVisible(true);
-        lblplayer1->setCaption(playerLine(Player1Name, Player1Tries, Player1Wins));
-        lblplayer2->setCaption(playerLine(Player2Name, Player2Tries, Player2Wins));
+        // Six blanks before the wins during play, one more than a new game writes.
+        lblplayer1->setCaption(playerLine(Player1Name, Player1Tries, Player1Wins, 6));
+        lblplayer2->setCaption(playerLine(Player2Name, Player2Tries, Player2Wins, 6));
     }
     TileStates[ClickedTile] = FaceUp;
     G[ClickedTile]->setEnabled(false);

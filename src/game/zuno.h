@@ -106,6 +106,10 @@ protected:
 private:
     void connectEvents();
     void startTune(const QString &fileName);
+    void closeTuneDevice();
+    void openAndPlayTune();
+    // A player's line: name, tries and wins, with `gap` blanks before the wins.
+    static QString playerLine(const QString &name, int16 tries, int16 wins, int gap);
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
     QString drawWord();

@@ -3,15 +3,25 @@
 
 // Every tune starts the same way: closing the device first cuts off whatever
 // sounded, so at most one tune plays at a time.
-void Zuno::startTune(const QString &fileName)
+void Zuno::closeTuneDevice()
 {
     platform::MMControl &mm = frmOpen.MMControl1;
     mm.setShareable(false);
     mm.setDeviceType(QStringLiteral("Sequencer"));
     mm.setCommand(QStringLiteral("close"));
-    mm.setFileName(fileName);
-    mm.setCommand(QStringLiteral("Open"));
-    mm.setCommand(QStringLiteral("play"));
+}
+
+void Zuno::openAndPlayTune()
+{
+    frmOpen.MMControl1.setCommand(QStringLiteral("Open"));
+    frmOpen.MMControl1.setCommand(QStringLiteral("play"));
+}
+
+void Zuno::startTune(const QString &fileName)
+{
+    closeTuneDevice();
+    frmOpen.MMControl1.setFileName(fileName);
+    openAndPlayTune();
 }
 
 void Zuno::PlayCorrect()

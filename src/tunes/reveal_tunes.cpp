@@ -38,9 +38,7 @@ void Zuno::PlayTune()
         return;
     platform::MMControl &mm = frmOpen.MMControl1;
     mm.setWait(false);
-    mm.setShareable(false);
-    mm.setDeviceType(QStringLiteral("Sequencer"));
-    mm.setCommand(QStringLiteral("close"));
+    closeTuneDevice();
 
     const bool shortTunes = ShortTunesOn != 0;
     const int t = TurnedTile;
@@ -66,6 +64,5 @@ void Zuno::PlayTune()
         PhrasesPlayed[2 * pair - 1] = 1;
     }
 
-    mm.setCommand(QStringLiteral("Open"));
-    mm.setCommand(QStringLiteral("play"));
+    openAndPlayTune();
 }
