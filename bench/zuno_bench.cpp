@@ -1,5 +1,6 @@
-// Speed of the things a player waits for: start-up, a tile click with its tune
-// start, and the shuffle of each board. Run from the run folder, offscreen:
+// Speed of the things a player waits for: a tile click with its tune start, the
+// face tick, the first sound, and the shuffle of each board. Start-up is timed
+// as a whole process by startup_probe, and the animation's CPU by animation_load. Run from the run folder, offscreen:
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
 #include "full_board.h"
 #include "midi_bytes.h"
@@ -9,8 +10,6 @@
 #include "platform/fluid_synth_device.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,37 +20,12 @@ platform::FluidSynthDevice &sequencer()
     return device;
 }
 
-// The yardstick: the smallest Qt Widgets main window, shown.
-void MinimalWindowShown(benchmark::State &state)
-{
-    for (auto _ : state) {
-        QMainWindow window;
-        window.setCentralWidget(new QLabel(QStringLiteral("Hello")));
-        window.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window.isVisible());
-    }
-}
-BENCHMARK(MinimalWindowShown)->Unit(benchmark::kMillisecond);
-
-void StartUpToMainWindowShown(benchmark::State &state)
-{
-    ScriptedDialogs dialogs;
-    platform::Random random;
-    for (auto _ : state) {
-        Program program(&sequencer(), dialogs, random);
-        program.start();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(program.zuno.isVisible());
-    }
-}
-BENCHMARK(StartUpToMainWindowShown)->Unit(benchmark::kMillisecond);
-
 // One whole missed try: two clicks, each with its display-pause tick.
 void TileClickAndTick(benchmark::State &state)
 {
     ScriptedDialogs dialogs;
     platform::Random random;
+    sequencer().waitUntilReady(); // so that every click really starts its phrase
     Program program(&sequencer(), dialogs, random);
     program.start();
     Zuno &z = program.zuno;
