@@ -2,7 +2,7 @@
 // on a full Expert board. Run under a real display (e.g. Xvfb):
 //   cd build/game && xvfb-run -a ../bench/animation_load [seconds]
 #include "full_board.h"
-#include "scripted_dialogs.h"
+#include "scripted_services.h"
 
 #include "game/program.h"
 
@@ -29,9 +29,8 @@ int main(int argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
-    ScriptedDialogs dialogs;
-    platform::Random random;
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside;
+    Program program(outside.services);
     program.start();
     Zuno &z = program.zuno;
     revealFullExpertBoard(z);

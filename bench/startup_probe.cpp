@@ -3,12 +3,12 @@
 // painted; timing both compares the game's start-up with the floor that Qt
 // itself sets. Under a display (e.g. Xvfb), from the run folder:
 //   for i in $(seq 20); do ../bench/startup_probe game $(date +%s%N); done
-#include "scripted_dialogs.h"
 
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -60,7 +60,10 @@ int main(int argc, char **argv)
     platform::FluidSynthDevice sequencer;
     platform::QtDialogs dialogs;
     platform::Random random;
-    Program program(&sequencer, dialogs, random);
+    QtModalWindows windows;
+    Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    Program program(services);
     program.zuno.form->installEventFilter(&firstPaint);
     program.start();
     return app.exec();

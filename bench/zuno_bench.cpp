@@ -4,7 +4,7 @@
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
 #include "full_board.h"
 #include "midi_bytes.h"
-#include "scripted_dialogs.h"
+#include "scripted_services.h"
 
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
@@ -23,10 +23,9 @@ platform::FluidSynthDevice &sequencer()
 // One whole missed try: two clicks, each with its display-pause tick.
 void TileClickAndTick(benchmark::State &state)
 {
-    ScriptedDialogs dialogs;
-    platform::Random random;
     sequencer().waitUntilReady(); // so that every click really starts its phrase
-    Program program(&sequencer(), dialogs, random);
+    ScriptedServices outside(&sequencer());
+    Program program(outside.services);
     program.start();
     Zuno &z = program.zuno;
     z.Timer3.fire();
@@ -43,7 +42,7 @@ BENCHMARK(TileClickAndTick)->Unit(benchmark::kMicrosecond);
 // The tune start every click makes: close, open the file, play.
 void TuneStart(benchmark::State &state)
 {
-    platform::MMControl control(&sequencer());
+    platform::MMControl control(&sequencer(), QDir::current());
     sequencer().waitUntilReady();
     for (auto _ : state) {
         control.setShareable(false);
@@ -60,9 +59,8 @@ BENCHMARK(TuneStart)->Unit(benchmark::kMicrosecond);
 // One face tick on a full Expert board with every tile revealed.
 void FaceTickFullExpertBoard(benchmark::State &state)
 {
-    ScriptedDialogs dialogs;
-    platform::Random random;
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside;
+    Program program(outside.services);
     program.start();
     Zuno &z = program.zuno;
     revealFullExpertBoard(z);
@@ -102,9 +100,8 @@ BENCHMARK(PlayToFirstSound)->Unit(benchmark::kMicrosecond);
 
 void ShuffleBoard(benchmark::State &state)
 {
-    ScriptedDialogs dialogs;
-    platform::Random random;
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside;
+    Program program(outside.services);
     program.start();
     Zuno &z = program.zuno;
     z.SkillLevel = int16(state.range(0));

@@ -1,20 +1,27 @@
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/platform_messages.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char **argv)
 {
+    platform::quietPlatformMessages();
     // Fractional ratios would blur the 49-pixel art; whole ratios keep it crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    platform::displayConnected();
     QApplication::setApplicationName(QStringLiteral("zuno"));
 
     platform::FluidSynthDevice sequencer;
     platform::QtDialogs dialogs;
     platform::Random random;
-    Program program(&sequencer, dialogs, random);
-    dialogs.setParent(&program.zuno);
+    QtModalWindows windows;
+    // The tunes and the help file sit beside the binary, wherever the game is started from.
+    Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    Program program(services);
     program.start();
     return app.exec();
 }

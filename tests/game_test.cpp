@@ -1,5 +1,6 @@
 // The main window's own procedures: start-up, new game, board layout, shuffle
 // and the try cycle, driven through the same handlers the window uses.
+#include "scripted_services.h"
 #include "zuno_fixture.h"
 
 #include <QRegularExpression>
@@ -351,9 +352,9 @@ public:
 
 TEST(ShuffleTest, ReseedPointsFollowTheSlotRangesOfEachLevel)
 {
-    ScriptedDialogs dialogs;
     TracingRandom random(7, [] { return std::uint64_t(42); });  // a clock that never moves
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside(nullptr, &random);
+    Program program(outside.services);
     program.start();
     Zuno &z = program.zuno;
     // Each new game ends with its word draw: a reseed, then a slot at Beginner, a
@@ -385,9 +386,9 @@ TEST(ShuffleTest, ExpertSplitCountsDrawsPerSlotRange)
 {
     // Slots 41..45 reseed before every draw, 46..62 never: count the reseeds that
     // fall between the entry of Scramble2 and that of Scramble3.
-    ScriptedDialogs dialogs;
     TracingRandom random(99, [] { return std::uint64_t(5); });
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside(nullptr, &random);
+    Program program(outside.services);
     program.start();
     random.trace.clear();
     program.zuno.SkillLevel = Level::Expert;
@@ -415,9 +416,9 @@ public:
 
 TEST(ShuffleTest, ASlotIsRedrawnAsOftenAsItTakes)
 {
-    ScriptedDialogs dialogs;
     StuckRandom random;
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside(nullptr, &random);
+    Program program(outside.services);
     program.start();
     EXPECT_GT(random.draws, 5000);
     EXPECT_TRUE(isPermutation(slotsOf(program.zuno, 40)));

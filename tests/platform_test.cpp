@@ -159,13 +159,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         QFile tune(folder.filePath("12A.MID"));
         ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
         tune.write(oneNoteMidi(1));
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     void start(const QString &name)
     {
@@ -175,10 +172,10 @@ protected:
         control.setCommand("play");
     }
 
+    // Not the current folder: the control looks in the folder it was given.
     QTemporaryDir folder;
-    QString previous;
     RecordingDevice device;
-    MMControl control{&device};
+    MMControl control{&device, QDir(folder.path())};
 };
 
 TEST_F(MMControlTest, OpenFindsTheFileWithoutRegardToLetterCase)

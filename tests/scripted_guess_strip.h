@@ -11,7 +11,7 @@
 
 class ScriptedGuessStrip : public GuessStrip {
 public:
-    void showModal() override
+    void showModal(QString &guessText) override
     {
         ++opened;
         if (whileOpen)
@@ -21,12 +21,11 @@ public:
             return;
         const std::optional<QString> entry = typed.front();
         typed.pop_front();
-        if (entry && guessText)
-            *guessText = *entry;
+        if (entry)
+            guessText = *entry;
     }
 
     std::deque<std::optional<QString>> typed;   // what is typed before Enter
     std::function<void()> whileOpen;
-    QString *guessText = nullptr;                 // where Enter leaves the guess
     int opened = 0;
 };

@@ -1,5 +1,6 @@
 // The hidden word: word lists and messages, the word draw, user words, the
 // guess and its verdicts, the end-of-game display and the wrong-guess pause.
+#include "scripted_services.h"
 #include "zuno_fixture.h"
 
 #include <QApplication>
@@ -232,9 +233,9 @@ class WordDrawTest : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(WordDrawTest, DrawsFollowTheLevelAndRepeatOnEmptySlots)
 {
     const DrawCase &c = GetParam();
-    ScriptedDialogs dialogs;
     ScriptedRandom random;
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside(nullptr, &random);
+    Program program(outside.services);
     program.start();
     Zuno &z = program.zuno;
     z.SkillLevel = c.level;
@@ -518,7 +519,7 @@ TEST_F(WordTest, TheRealStripTypesInUpperCaseAndLetsOnlyEnterJudge)
     // A few pairs cleared with empty guesses first, so that letters show through gaps.
     for (int first : {1, 5, 9, 13})
         findPair(first);
-    z.guessStrip = z.frmGuessTheWord;
+    windows.realGuessStrip = true;
 
     struct Seen {
         bool found = false, frameless = false, stillOpenAfterEscape = false;
@@ -548,7 +549,7 @@ TEST_F(WordTest, TheRealStripTypesInUpperCaseAndLetsOnlyEnterJudge)
     QTimer::singleShot(300, &z, [&] {
         auto *strip = qobject_cast<FrmGuessTheWord *>(QApplication::activeModalWidget());
         if (!strip) {
-            z.frmGuessTheWord->close();
+            windows.real.frmGuessTheWord().close();
             return;
         }
         closing.found = true;
@@ -566,7 +567,7 @@ TEST_F(WordTest, TheRealStripTypesInUpperCaseAndLetsOnlyEnterJudge)
     QTimer::singleShot(300, &z, [&] {
         auto *strip = qobject_cast<FrmGuessTheWord *>(QApplication::activeModalWidget());
         if (!strip) {
-            z.frmGuessTheWord->close();
+            windows.real.frmGuessTheWord().close();
             return;
         }
         guessing.found = true;
@@ -603,8 +604,8 @@ TEST_F(WordTest, TheRealStripTypesInUpperCaseAndLetsOnlyEnterJudge)
     EXPECT_EQ(program->shared.GuessText, word);
     EXPECT_EQ(z.GuessVerdict, Verdict::WordGuessed);
     EXPECT_TRUE(z.Timer1.Enabled());
-    EXPECT_EQ(z.frmGuessTheWord->TxtName->text(), QString()) << "Enter empties the strip";
-    EXPECT_FALSE(z.frmGuessTheWord->isVisible());
+    EXPECT_EQ(windows.real.frmGuessTheWord().TxtName->text(), QString()) << "Enter empties the strip";
+    EXPECT_FALSE(windows.real.frmGuessTheWord().isVisible());
 }
 
 // ---- The end-of-game display ----
@@ -772,9 +773,9 @@ TEST(TauntTest, TheTauntIsADrawOfOneToThirtySevenAfterAReseed)
 {
     const std::pair<int, const char *> cases[] = {
         {1, "No way Jose!"}, {2, "NA  NA  N'NA  NA  NA"}, {10, "0BO 110X !"}, {37, "You must be joking!"}};
-    ScriptedDialogs dialogs;
     ScriptedRandom random;
-    Program program(nullptr, dialogs, random);
+    ScriptedServices outside(nullptr, &random);
+    Program program(outside.services);
     program.start();
     Zuno &z = program.zuno;
     for (const auto &[index, taunt] : cases) {
@@ -813,7 +814,7 @@ TEST_F(WordTest, TheRealDisplayPauseTicksUnderTheRealStripAndOpensTheBoard)
     // With real timers and the real strip: the pause that started the judging
     // runs out again while the strip waits, and that tick opens the board.
     Zuno &z = zuno();
-    z.guessStrip = z.frmGuessTheWord;
+    windows.realGuessStrip = true;
     z.DisplayPause = 30;
     auto runPause = [&z] {
         QElapsedTimer clock;

@@ -5,10 +5,7 @@
 
 void ZunoTest::SetUp()
 {
-    program = std::make_unique<Program>(&device, dialogs, random);
-    // The real strip would wait for a player: found pairs get scripted guesses.
-    guessStrip.guessText = &program->shared.GuessText;
-    program->zuno.guessStrip = &guessStrip;
+    program = std::make_unique<Program>(services);
     program->start();
 }
 

@@ -1,12 +1,14 @@
 // A real main window, offscreen, with a silent recording sequencer, scripted
-// boxes and a random generator whose clock and seed are fixed.
+// boxes and windows, a random generator whose clock and seed are fixed and a
+// data folder of its own.
 #pragma once
 
 #include "game/program.h"
 #include "recording_device.h"
 #include "scripted_dialogs.h"
-#include "scripted_guess_strip.h"
+#include "scripted_windows.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,8 +30,11 @@ protected:
 
     RecordingDevice device;
     ScriptedDialogs dialogs;
-    ScriptedGuessStrip guessStrip;
+    ScriptedWindows windows;
+    ScriptedGuessStrip &guessStrip = windows.scriptedGuessStrip;
     std::uint64_t clockTicks = 0;
     platform::Random random{12345, [this] { return ++clockTicks; }};
+    QTemporaryDir dataFolder;
+    Services services{&device, dialogs, random, windows, QDir(QStringLiteral(RUN_DIR)), dataFolder.path()};
     std::unique_ptr<Program> program;
 };

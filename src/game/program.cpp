@@ -1,8 +1,9 @@
 #include "game/program.h"
 
-Program::Program(platform::SequencerDevice *device, platform::Dialogs &dialogs, platform::Random &random)
-    : frmOpen(device), zuno(frmOpen, shared, dialogs, random)
+Program::Program(Services &services) : frmOpen(services.sequencer, services.runFolder), zuno(frmOpen, shared, services)
 {
+    services.dialogs.setOwner(&zuno);
+    services.windows.setOwner(&zuno);
     frmOpen.showMainWindow = [this] { zuno.Show(); };
 }
 

@@ -8,7 +8,7 @@
 
 class Program {
 public:
-    Program(platform::SequencerDevice *device, platform::Dialogs &dialogs, platform::Random &random);
+    explicit Program(Services &services);
 
     // The start-up window loads (the intro starts), shows and shows the main window.
     void start();

@@ -5,8 +5,9 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-Zuno::Zuno(FrmOpen &openWindow, ProgramState &programState, platform::Dialogs &boxes, platform::Random &generator)
-    : frmOpen(openWindow), shared(programState), dialogs(boxes), random(generator)
+Zuno::Zuno(FrmOpen &openWindow, ProgramState &programState, Services &outside)
+    : frmOpen(openWindow), shared(programState), services(outside), dialogs(outside.dialogs), random(outside.random),
+      windows(outside.windows)
 {
     connectEvents();
 }

@@ -5,9 +5,7 @@
 
 #include "game/program_state.h"
 #include "game/zuno_state.h"
-#include "platform/dialogs.h"
-#include "platform/random.h"
-#include "ui/guess_strip.h"
+#include "game/services.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;
@@ -15,7 +13,7 @@ class FrmOpen;
 class Zuno : public ZunoWindow, public ZunoState {
     Q_OBJECT
 public:
-    Zuno(FrmOpen &frmOpen, ProgramState &shared, platform::Dialogs &dialogs, platform::Random &random);
+    Zuno(FrmOpen &frmOpen, ProgramState &shared, Services &services);
 
     // Shows the window: its Load runs first, then it appears maximised.
     void Show();
@@ -93,12 +91,10 @@ public:
 
     FrmOpen &frmOpen;
     ProgramState &shared;
+    Services &services;
     platform::Dialogs &dialogs;
     platform::Random &random;
-
-    // The guess strip; tests put a scripted one in its place.
-    FrmGuessTheWord *frmGuessTheWord = new FrmGuessTheWord(shared, this);
-    GuessStrip *guessStrip = frmGuessTheWord;
+    ModalWindows &windows;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

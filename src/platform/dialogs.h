@@ -19,6 +19,8 @@ constexpr int Ok = 1, Cancel = 2, Yes = 6, No = 7;
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    // The window the boxes belong to; set once, before any box is shown.
+    virtual void setOwner(QWidget *) {}
     // The typed text; "" on Cancel.
     virtual QString InputBox(const QString &prompt, const QString &title) = 0;
     // The button pressed.
@@ -28,13 +30,12 @@ public:
 // Modal boxes on the desktop; the game's timers go on ticking under them.
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget *parent = nullptr) : parent(parent) {}
-    void setParent(QWidget *owner) { parent = owner; }
+    void setOwner(QWidget *owner) override { parent = owner; }
     QString InputBox(const QString &prompt, const QString &title) override;
     int MsgBox(const QString &prompt, int buttons, const QString &title) override;
 
 private:
-    QWidget *parent;
+    QWidget *parent = nullptr;
 };
 
 } // namespace platform

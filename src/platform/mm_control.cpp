@@ -8,7 +8,7 @@ namespace {
 QString flag(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 } // namespace
 
-MMControl::MMControl(SequencerDevice *sequencer) : device(sequencer) {}
+MMControl::MMControl(SequencerDevice *sequencer, const QDir &tuneFolder) : device(sequencer), folder(tuneFolder) {}
 
 void MMControl::setShareable(bool value) { sent << QStringLiteral("Shareable=") + flag(value); }
 
@@ -48,7 +48,7 @@ void MMControl::setCommand(const QString &command)
         isOpen = false;
     } else if (command.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0) {
         // A file that is missing or unreadable leaves the device closed: that tune is silent.
-        const QString path = findFile(QDir::current(), fileName);
+        const QString path = findFile(folder, fileName);
         QFile file(path);
         isOpen = !path.isEmpty() && file.open(QIODevice::ReadOnly) && device->open(file.readAll());
     } else if (command.compare(QLatin1String("play"), Qt::CaseInsensitive) == 0) {

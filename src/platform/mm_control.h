@@ -14,7 +14,8 @@ namespace platform {
 class MMControl {
 public:
     // device may be null: then the control is silent but still keeps its log.
-    explicit MMControl(SequencerDevice *device);
+    // Tune files are looked up in folder.
+    MMControl(SequencerDevice *device, const QDir &folder);
 
     void setShareable(bool value);
     void setVisible(bool value);
@@ -32,6 +33,7 @@ public:
 
 private:
     SequencerDevice *device;
+    QDir folder;
     QStringList sent;
     QString fileName;
     bool isOpen = false;

@@ -1,6 +1,5 @@
 #include "guess_strip.h"
 
-#include "game/program_state.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
 
@@ -38,8 +37,7 @@ protected:
 
 } // namespace
 
-FrmGuessTheWord::FrmGuessTheWord(ProgramState &programState, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), shared(programState)
+FrmGuessTheWord::FrmGuessTheWord(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     const QColor black(0, 0, 0), white(255, 255, 255);
     QPalette colours = palette();
@@ -71,18 +69,21 @@ FrmGuessTheWord::FrmGuessTheWord(ProgramState &programState, QWidget *parent)
     setTabOrder(TxtName, cmdOK);
 }
 
-void FrmGuessTheWord::showModal()
+void FrmGuessTheWord::showModal(QString &guess)
 {
+    guessText = &guess;
     // The strip's place is given on the screen, not in the main window.
     const QScreen *where = parentWidget() ? parentWidget()->screen() : screen();
     setGeometry(pixelRect(45, 6195, 9495, 540).translated(where->geometry().topLeft()));
     TxtName->setFocus();
     exec();
+    guessText = nullptr;
 }
 
 void FrmGuessTheWord::cmdOK_Click()
 {
-    shared.GuessText = TxtName->text();
+    if (guessText)
+        *guessText = TxtName->text();
     TxtName->clear();
     accept();
 }

@@ -7,24 +7,23 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct ProgramState;
 
 // What the game asks of the strip: show it modally and return once it has
-// closed. Enter leaves what was typed in GuessText; any other close leaves
-// GuessText alone.
+// closed. Enter leaves what was typed in guessText; any other close leaves
+// guessText alone.
 class GuessStrip {
 public:
     virtual ~GuessStrip() = default;
-    virtual void showModal() = 0;
+    virtual void showModal(QString &guessText) = 0;
 };
 
 class FrmGuessTheWord : public QDialog, public GuessStrip {
     Q_OBJECT
 public:
-    FrmGuessTheWord(ProgramState &shared, QWidget *parent);
+    explicit FrmGuessTheWord(QWidget *parent);
 
     // A nested event loop: the main window's timers go on ticking under the strip.
-    void showModal() override;
+    void showModal(QString &guessText) override;
     void cmdOK_Click();
     // The window system may still close the strip: the next guess starts empty all the same.
     void reject() override;
@@ -37,5 +36,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    ProgramState &shared;
+    QString *guessText = nullptr;
 };

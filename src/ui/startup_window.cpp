@@ -4,9 +4,9 @@
 
 #include <QVBoxLayout>
 
-FrmOpen::FrmOpen(platform::SequencerDevice *device)
+FrmOpen::FrmOpen(platform::SequencerDevice *device, const QDir &runFolder)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      MMControl1(device), form(new platform::Form(this))
+      MMControl1(device, runFolder), form(new platform::Form(this))
 {
     setWindowTitle(QStringLiteral("Initializing Zuno!"));
     setWindowIcon(QIcon(WindowPictures.picture(1, 1.0)));

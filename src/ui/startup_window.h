@@ -13,7 +13,7 @@
 class FrmOpen : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmOpen(platform::SequencerDevice *device);
+    FrmOpen(platform::SequencerDevice *device, const QDir &runFolder);
 
     void Form_Load();
     void Form_Activate();

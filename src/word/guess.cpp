@@ -11,7 +11,7 @@ void Zuno::GuessTheWord()
     // Only Enter writes a guess: a strip closed any other way must not bring
     // the last guess back to be judged again, so it counts as no guess.
     shared.GuessText.clear();
-    guessStrip->showModal();
+    windows.guessStrip().showModal(shared.GuessText);
     shared.GuessText = shared.GuessText.toUpper();
 
     if (!shared.GuessText.isEmpty()) {

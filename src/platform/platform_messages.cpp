@@ -1,0 +1,48 @@
+#include "platform_messages.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+bool connecting = true;
+
+bool playerCannotActOn(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        return false;
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    return category.startsWith(QLatin1String("qt.qpa")) || message.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
+           message.startsWith(QLatin1String("QStandardPaths: runtime directory"));
+}
+
+void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && connecting) {
+        // The only fatal message while the application is made is the display that cannot be reached.
+        std::fputs("Zuno! needs a graphical display: start it on a desktop.\n", stderr);
+        std::_Exit(1);
+    }
+    if (playerCannotActOn(type, context, message))
+        return;
+    qtHandler(type, context, message);
+}
+
+} // namespace
+
+void quietPlatformMessages()
+{
+    qtHandler = qInstallMessageHandler(filter);
+}
+
+void displayConnected()
+{
+    connecting = false;
+}
+
+} // namespace platform

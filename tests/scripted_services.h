@@ -1,0 +1,24 @@
+// The outside services for a game that no player drives: scripted boxes and
+// windows that never wait, the tunes of the current folder (the run folder,
+// where tests and benchmarks run) and a data folder of its own.
+#pragma once
+
+#include "scripted_dialogs.h"
+#include "scripted_windows.h"
+
+#include "game/services.h"
+
+#include <QTemporaryDir>
+
+struct ScriptedServices {
+    explicit ScriptedServices(platform::SequencerDevice *sequencer = nullptr, platform::Random *generator = nullptr)
+        : services{sequencer, dialogs, generator ? *generator : random, windows, QDir::current(), dataFolder.path()}
+    {
+    }
+
+    ScriptedDialogs dialogs;
+    platform::Random random;
+    ScriptedWindows windows;
+    QTemporaryDir dataFolder;
+    Services services;
+};

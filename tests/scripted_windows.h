@@ -1,0 +1,16 @@
+// The game's modal windows for tests: scripted ones that answer at once, and
+// the real ones for the tests that drive a window as a player would.
+#pragma once
+
+#include "scripted_guess_strip.h"
+#include "ui/modal_windows.h"
+
+class ScriptedWindows : public ModalWindows {
+public:
+    void setOwner(QWidget *owner) override { real.setOwner(owner); }
+    GuessStrip &guessStrip() override { return realGuessStrip ? real.guessStrip() : scriptedGuessStrip; }
+
+    ScriptedGuessStrip scriptedGuessStrip;
+    bool realGuessStrip = false;
+    QtModalWindows real;
+};
