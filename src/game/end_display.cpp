@@ -73,7 +73,7 @@ void Zuno::Timer4_Timer()
         lblNana->setVisible(true);
         lblTries->setVisible(false);
         random.randomize();
-        MessageIndex = int16(random.between1And(37));
+        MessageIndex = int16(random.between1And(TauntCount));
         lblNana->setCaption(TauntMessages[MessageIndex]);
         lblplayer1->setVisible(false);
         lblplayer2->setVisible(false);
@@ -82,7 +82,7 @@ void Zuno::Timer4_Timer()
         for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
             if (TileStates[TileLoopIndex] == FaceDown)
                 G[TileLoopIndex]->setEnabled(true);
-        form->setMousePointer(2);
+        form->setMousePointer(platform::Pointer::Crosshair);
         GuessVerdict = Verdict::PlayOn;
     }
     Timer4.setEnabled(false);

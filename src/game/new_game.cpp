@@ -1,6 +1,7 @@
 #include "game/zuno.h"
 
 #include "platform/text.h"
+#include "tunes/tune_names.h"
 
 using platform::numberText;
 
@@ -8,7 +9,7 @@ void Zuno::ChangeLevels()
 {
     // The first game of the run lets the intro play on.
     if (GamesStarted >= 1)
-        startTune(QStringLiteral("75.MID"));
+        startTune(Tunes::NewGameTune);
     GamesStarted = saturatingAdd(GamesStarted, 1);
     lblNana->setVisible(false);
     txtWord->setText(QStringLiteral(" "));
@@ -68,18 +69,18 @@ void Zuno::NewGame()
         PhrasesPlayed[i] = 0;
         PairsRewarded[i] = 0;
         MatchTuneRequests[i] = 0;
-        G[i]->setPicture(list2(1));
+        G[i]->setPicture(list2(BoardPictures::TileBack));
     }
     lblNana->setForeColor(QColor(255, 255, 255));
     Timer5.setInterval(3000);
     if (TimedModeOn != 1)
         Timer5.setEnabled(false);
-    form->setMousePointer(2);
+    form->setMousePointer(platform::Pointer::Crosshair);
 }
 
 void Zuno::PicRS_Click()
 {
-    PicRS->setPicture(list2(10));
+    PicRS->setPicture(list2(BoardPictures::Restart.pressed));
     ChangeLevels();
-    PicRS->setPicture(list2(9));
+    PicRS->setPicture(list2(BoardPictures::Restart.up));
 }

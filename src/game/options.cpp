@@ -7,14 +7,21 @@
 
 namespace {
 
+using namespace BoardPictures;
+
 struct LevelChoice { int16 level; int pic3x8, pic4x10, pic6x12; };
-constexpr LevelChoice LevelChoices[] = {{Level::Beginner, 4, 5, 7}, {Level::Intermediate, 3, 6, 7}, {Level::Expert, 3, 5, 8}};
+constexpr LevelChoice LevelChoices[] = {{Level::Beginner, Beginner.pressed, Intermediate.up, Expert.up},
+                                        {Level::Intermediate, Beginner.up, Intermediate.pressed, Expert.up},
+                                        {Level::Expert, Beginner.up, Intermediate.up, Expert.pressed}};
 
 struct SetChoice { int16 set; int picMov, picFlag, picNums, picCards, picCols; };
 constexpr SetChoice SetChoices[] = {
-    {Objects::AnythingThatMoves, 12, 13, 20, 15, 17}, {Objects::FlagsOfTheWorld, 11, 14, 20, 15, 17},
-    {Objects::Numbers, 11, 13, 19, 15, 17},           {Objects::PlayingCards, 11, 13, 20, 16, 17},
-    {Objects::ColorsFixed, 11, 13, 20, 15, 18},       {Objects::ColorsRandomized, 11, 13, 20, 15, 18}};
+    {Objects::AnythingThatMoves, AnimatedObjects.pressed, Flags.up, Numbers.up, Cards.up, Colours.up},
+    {Objects::FlagsOfTheWorld, AnimatedObjects.up, Flags.pressed, Numbers.up, Cards.up, Colours.up},
+    {Objects::Numbers, AnimatedObjects.up, Flags.up, Numbers.pressed, Cards.up, Colours.up},
+    {Objects::PlayingCards, AnimatedObjects.up, Flags.up, Numbers.up, Cards.pressed, Colours.up},
+    {Objects::ColorsFixed, AnimatedObjects.up, Flags.up, Numbers.up, Cards.up, Colours.pressed},
+    {Objects::ColorsRandomized, AnimatedObjects.up, Flags.up, Numbers.up, Cards.up, Colours.pressed}};
 
 } // namespace
 

@@ -21,11 +21,11 @@ void Zuno::Scramble()
 {
     random.randomize();
     TileSlots[1] = int16(random.between1And(TileCount));
-    for (int slot = 2; slot <= 24; ++slot)
+    for (int slot = 2; slot <= BoardTiles::Beginner; ++slot)
         dealSlot(slot, true);
     if (SkillLevel == Level::Beginner)
         return;
-    for (int slot = 25; slot <= 40; ++slot)
+    for (int slot = BoardTiles::Beginner + 1; slot <= BoardTiles::Intermediate; ++slot)
         dealSlot(slot, true);
     if (SkillLevel == Level::Expert)
         Scramble2();
@@ -34,9 +34,9 @@ void Zuno::Scramble()
 void Zuno::Scramble2()
 {
     random.randomize();
-    for (int slot = 41; slot <= 45; ++slot)
+    for (int slot = BoardTiles::Intermediate + 1; slot <= BoardTiles::ExpertReseededUpTo; ++slot)
         dealSlot(slot, true);
-    for (int slot = 46; slot <= 62; ++slot)
+    for (int slot = BoardTiles::ExpertReseededUpTo + 1; slot <= BoardTiles::ExpertSecondRangeEnd; ++slot)
         dealSlot(slot, false);
     Scramble3();
 }
@@ -44,6 +44,6 @@ void Zuno::Scramble2()
 void Zuno::Scramble3()
 {
     random.randomize();
-    for (int slot = 63; slot <= 72; ++slot)
+    for (int slot = BoardTiles::ExpertSecondRangeEnd + 1; slot <= BoardTiles::Expert; ++slot)
         dealSlot(slot, false);
 }

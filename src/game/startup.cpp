@@ -67,17 +67,18 @@ void Zuno::Form_Load()
     GetVars();
     G[0]->setVisible(false);
 
-    Pic3x8->setPicture(list2(3));
-    pic4x10->setPicture(list2(6));
-    pic6x12->setPicture(list2(7));
-    PicRS->setPicture(list2(9));
-    picMov->setPicture(list2(12));
-    PicFlag->setPicture(list2(13));
-    PicNums->setPicture(list2(20));
-    PicCards->setPicture(list2(15));
-    Piccols->setPicture(list2(17));
-    Pic1player->setPicture(list2(22));
-    pic2player->setPicture(list2(23));
+    using namespace BoardPictures;
+    Pic3x8->setPicture(list2(Beginner.up));
+    pic4x10->setPicture(list2(Intermediate.pressed));
+    pic6x12->setPicture(list2(Expert.up));
+    PicRS->setPicture(list2(Restart.up));
+    picMov->setPicture(list2(AnimatedObjects.pressed));
+    PicFlag->setPicture(list2(Flags.up));
+    PicNums->setPicture(list2(Numbers.up));
+    PicCards->setPicture(list2(Cards.up));
+    Piccols->setPicture(list2(Colours.up));
+    Pic1player->setPicture(list2(OnePlayer.pressed));
+    pic2player->setPicture(list2(TwoPlayers.up));
 
     mnu4X10->setChecked(true);
     MnuAnything->setChecked(true);
@@ -101,7 +102,7 @@ void Zuno::Form_Load()
 
     ChangeLevels();
     for (int i = 1; i <= TileCount; ++i)
-        G[i]->setPicture(list2(1));
+        G[i]->setPicture(list2(BoardPictures::TileBack));
     frmOpen.hide();
 }
 
@@ -120,7 +121,7 @@ void Zuno::GetVars()
     FirstTilePause = 2325;
     SkillLevel = Level::Intermediate;
     ShortTunesOn = 1;
-    MaxTiles = 72;
+    MaxTiles = AllTiles;
     NextFlagItem = 289;
     NextNumberItem = 326;
     NextCardItem = 362;

@@ -53,7 +53,7 @@ void Zuno::MouseDisable()
 {
     for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
         G[TileLoopIndex]->setEnabled(false);
-    form->setMousePointer(1);
+    form->setMousePointer(platform::Pointer::Arrow);
     Timer3.setInterval(DisplayPause);
 }
 
@@ -73,7 +73,7 @@ void Zuno::MouseEnable()
         for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
             if (TileStates[TileLoopIndex] == FaceDown)
                 G[TileLoopIndex]->setEnabled(true);
-        form->setMousePointer(2);
+        form->setMousePointer(platform::Pointer::Crosshair);
     }
     Timer3.setEnabled(false);
 }
@@ -94,7 +94,7 @@ void Zuno::Match()
             TileStates[second] = Cleared;
             TilesCleared = saturatingAdd(TilesCleared, 2);
             if (IsTwoPlayer == 1)
-                CurrentPlayer = CurrentPlayer == 0 ? 1 : 0;
+                CurrentPlayer = otherPlayer(CurrentPlayer);
             if (PairsRewarded[first] != 1) {
                 MatchTuneRequests[first] = TuneRequested;
                 PlayTuneB();
@@ -109,7 +109,7 @@ void Zuno::Match()
             for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex) {
                 if (TileStates[TileLoopIndex] != FaceUp)
                     continue;
-                G[TileLoopIndex]->setPicture(list2(1));
+                G[TileLoopIndex]->setPicture(list2(BoardPictures::TileBack));
                 TileStates[TileLoopIndex] = FaceDown;
                 AnimationInterval = saturatingAdd(AnimationInterval, 2);
             }
@@ -132,7 +132,7 @@ void Zuno::WProc()
     MatchTuneRequests[WildTileA] = 0;
     WildTurned = 0;
     if (IsTwoPlayer == 1)
-        CurrentPlayer = CurrentPlayer == 0 ? 1 : 0;
+        CurrentPlayer = otherPlayer(CurrentPlayer);
     GuessTheWord();
 }
 
@@ -142,10 +142,10 @@ void Zuno::G_MouseMove(int index)
         return;
     for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex) {
         if (TileStates[TileLoopIndex] == FaceDown)
-            G[TileLoopIndex]->setPicture(list2(1));
+            G[TileLoopIndex]->setPicture(list2(BoardPictures::TileBack));
         else
             G[TileLoopIndex]->setEnabled(false);
     }
-    G[index]->setPicture(list2(2));
+    G[index]->setPicture(list2(BoardPictures::TileBackLit));
     HighlightedTile = int16(index);
 }

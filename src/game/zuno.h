@@ -6,6 +6,7 @@
 #include "game/program_state.h"
 #include "game/zuno_state.h"
 #include "game/services.h"
+#include "ui/board_pictures.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;

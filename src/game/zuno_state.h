@@ -22,9 +22,22 @@ namespace Verdict { constexpr int16 WrongGuess = 0, WordGuessed = 1, PlayOn = 2;
 namespace Source { constexpr int16 ComputerWords = 0, UserWords = 1; }
 namespace Players { constexpr int16 FirstPlayer = 0, SecondPlayer = 1; }
 
+inline int16 otherPlayer(int16 player)
+{
+    return player == Players::FirstPlayer ? Players::SecondPlayer : Players::FirstPlayer;
+}
+
+// Tiles on each board, and the slots where the Expert deal changes its reseeding.
+namespace BoardTiles {
+constexpr int Beginner = 24, Intermediate = 40, Expert = 72;
+constexpr int ExpertReseededUpTo = 45, ExpertSecondRangeEnd = 62;
+} // namespace BoardTiles
+
 constexpr int16 TuneRequested = 3;
-constexpr int AllTiles = 72;
-constexpr int WildTileA = 23, WildTileB = 24; // the wild-card pair, pair 12
+constexpr int AllTiles = BoardTiles::Expert;
+constexpr int WildPair = 12;
+constexpr int WildTileA = 2 * WildPair - 1, WildTileB = 2 * WildPair;
+constexpr int TauntCount = 37;
 
 struct ZunoState {
     // Settings, kept from one game to the next.
@@ -76,7 +89,7 @@ struct ZunoState {
     OneBased<QString, 302> FiveLetterWords;
     OneBased<QString, 302> SixLetterWords;
     OneBased<QString, 302> SevenLetterWords;
-    OneBased<QString, 37> TauntMessages;
+    OneBased<QString, TauntCount> TauntMessages;
     OneBased<QString, 14> WinnerMessages;
     OneBased<QString, 14> PraiseMessages;
 

@@ -46,7 +46,7 @@ void Form::surfaceChanged(const QRect &pixels)
 void Form::setMousePointer(int value)
 {
     pointer = value;
-    setCursor(value == 2 ? Qt::CrossCursor : Qt::ArrowCursor);
+    setCursor(value == Pointer::Crosshair ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void Form::paintEvent(QPaintEvent *event)

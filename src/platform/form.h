@@ -3,6 +3,8 @@
 // control (picture box, text box, button) stands in front of all of them.
 #pragma once
 
+#include "mouse_pointer.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>

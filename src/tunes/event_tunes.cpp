@@ -1,4 +1,5 @@
 #include "game/zuno.h"
+#include "tunes/tune_names.h"
 #include "ui/startup_window.h"
 
 // Every tune starts the same way: closing the device first cuts off whatever
@@ -28,12 +29,12 @@ void Zuno::PlayCorrect()
 {
     if (TunesOff == 1)
         return;
-    startTune(QStringLiteral("74.MID"));
+    startTune(Tunes::CorrectTune);
 }
 
 void Zuno::PlayWrong()
 {
     if (TunesOff == 1 || TimedModeOn == 1)
         return;
-    startTune(QStringLiteral("73.MID"));
+    startTune(Tunes::WrongTune);
 }

@@ -7,7 +7,7 @@ namespace {
 // files are found without regard to case.
 QString longOpening(int pair, bool wildOpening)
 {
-    if (pair == 12)
+    if (pair == WildPair)
         return wildOpening ? QStringLiteral("12A.MID") : QStringLiteral("12a.MID");
     const bool upper = pair <= 11 || pair == 16;
     return QString::number(pair) + (upper ? QLatin1String("A.MID") : QLatin1String("a.MID"));
@@ -44,7 +44,7 @@ void Zuno::PlayTune()
     const int t = TurnedTile;
     const int pair = (t + 1) / 2;
     if (WildAnswerPending == 1 && TilesInTry == 2) {
-        mm.setFileName(answer(12, shortTunes));
+        mm.setFileName(answer(WildPair, shortTunes));
         WildAnswerPending = 0;
     } else if (WildsDisabled == 0 && (t == WildTileA || t == WildTileB)) {
         for (int wild : {WildTileA, WildTileB})
@@ -52,10 +52,10 @@ void Zuno::PlayTune()
                 TileStates[wild] = Cleared;
         PhrasesPlayed[WildTileA] = 1;
         if (TilesInTry == 1) {
-            mm.setFileName(opening(12, shortTunes, true));
+            mm.setFileName(opening(WildPair, shortTunes, true));
             WildAnswerPending = 1;
         } else {
-            mm.setFileName(answer(12, shortTunes));
+            mm.setFileName(answer(WildPair, shortTunes));
         }
     } else if (PhrasesPlayed[2 * pair - 1] == 1) {
         mm.setFileName(answer(pair, shortTunes));

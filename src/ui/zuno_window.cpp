@@ -25,7 +25,7 @@ ZunoWindow::ZunoWindow(QWidget *parent) : QMainWindow(parent), form(new platform
     setCentralWidget(form);
     // Restored size and place, in twips; the window opens maximised.
     setGeometry(platform::pixelRect(1680, 1260, 5640, 5505));
-    form->setMousePointer(1);
+    form->setMousePointer(platform::Pointer::Arrow);
 
     buildSurface();
     buildWindowedControls();
@@ -96,7 +96,7 @@ void ZunoWindow::buildWindowedControls()
     for (int i = 0; i <= 72; ++i) {
         G[i] = new PictureBox(f, 0, 0, 735, 735, false);
         // Three tiles keep the default pointer; the window's own pointer governs them all the same.
-        G[i]->setMousePointer(i == 19 || i == 42 || i == 67 ? 0 : 2);
+        G[i]->setMousePointer(i == 19 || i == 42 || i == 67 ? platform::Pointer::Default : platform::Pointer::Crosshair);
     }
     auto toolbarButton = [&](int left, int height) { return new PictureBox(f, left, 120, 735, height, true); };
     Pic3x8 = toolbarButton(240, 375);
