@@ -9,18 +9,26 @@ MenuItem::MenuItem(QMenu &menu, const QString &caption)
         return;
     }
     action = menu.addAction(caption);
-    // Checkable so that a check mark can be shown, but the game alone sets it.
-    action->setCheckable(true);
     QObject::connect(action, &QAction::triggered, action, [this] {
-        action->setChecked(!action->isChecked());
-        click();
+        // A checked item's action toggles itself when chosen; the game alone sets the mark.
+        setChecked(checked);
+        if (onClick && action->isEnabled())
+            onClick();
     });
+}
+
+// Only a checked item is checkable: an unchecked checkable item would show an
+// empty check box where an ordinary item shows nothing.
+void MenuItem::setChecked(bool value)
+{
+    checked = value;
+    action->setCheckable(value);
+    action->setChecked(value);
 }
 
 void MenuItem::click()
 {
-    if (onClick && action->isEnabled())
-        onClick();
+    action->trigger();
 }
 
 } // namespace platform

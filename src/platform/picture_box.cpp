@@ -42,7 +42,8 @@ void PictureBox::setVisible(bool value)
 
 void PictureBox::click()
 {
-    if (onClick)
+    // A disabled picture takes no click, whoever clicks it.
+    if (onClick && isEnabled())
         onClick();
 }
 
