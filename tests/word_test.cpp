@@ -715,15 +715,16 @@ TEST_F(EndDisplayTest, ANewGameStopsTheDisplay)
 
 struct PauseCase {
     const char *what;
-    bool twoPlayers, newGameBetween;
+    bool twoPlayers;
+    std::vector<int> newGameTiles;   // tiles of a new game's try turned during the pause
 };
 
 TEST_F(WordTest, TheWrongGuessPauseEndsWithATauntAndReopensTheFaceDownTiles)
 {
     const PauseCase cases[] = {
-        {"one player", false, false},
-        {"two players: labels and frames give way to the taunt", true, false},
-        {"a new game started during the pause gets the taunt all the same", false, true},
+        {"one player", false, {}},
+        {"two players: labels and frames give way to the taunt", true, {}},
+        {"a new game started during the pause gets the taunt all the same", false, {}},
     };
     for (const PauseCase &c : cases) {
         Zuno &z = zuno();
@@ -740,10 +741,10 @@ TEST_F(WordTest, TheWrongGuessPauseEndsWithATauntAndReopensTheFaceDownTiles)
         EXPECT_EQ(z.Timer4.Interval(), 10750);
         EXPECT_TRUE(allFaceDownEnabled(z, false)) << c.what;
         std::vector<int> notFaceDown = {1, 2};
-        if (c.newGameBetween) {
-            z.ChangeLevels();
-            z.G[5]->click(); // the new game's first tile locks the board
-            notFaceDown = {5};
+        if (c.what == cases[2].what) {
+            z.mnuNewGame->click();
+            z.Timer3.fire(); // the new game's first tick
+            notFaceDown = {};
             EXPECT_TRUE(z.Timer4.Enabled()) << "a new game does not stop the pause";
         }
         const std::uint64_t reseeds = clockTicks;
@@ -766,6 +767,49 @@ TEST_F(WordTest, TheWrongGuessPauseEndsWithATauntAndReopensTheFaceDownTiles)
         EXPECT_EQ(z.form->MousePointer(), 2);
         EXPECT_EQ(z.GuessVerdict, Verdict::PlayOn) << c.what;
         EXPECT_FALSE(z.Timer4.Enabled()) << c.what << ": one tick per wrong guess";
+    }
+}
+
+TEST_F(WordTest, TheEndOfThePauseNeverOpensTheBoardInTheMiddleOfANewGamesTry)
+{
+    // A new game started during the pause, and the pause running out while the
+    // new game's first or second tile is on show: the board must stay locked
+    // until that try's own pause, which judges it and opens the board.
+    for (const std::vector<int> &onShow : {std::vector<int>{5}, std::vector<int>{5, 7}}) {
+        Zuno &z = zuno();
+        z.ChangeLevels();
+        z.Timer3.fire();
+        z.HiddenWord = QStringLiteral("STONE");
+        guessStrip.typed = {QStringLiteral("WRONG")};
+        findPair(1);
+        ASSERT_TRUE(z.Timer4.Enabled());
+        z.mnuNewGame->click();
+        z.Timer3.fire();
+        // Each tile is turned once the board has opened after the one before.
+        for (size_t i = 0; i < onShow.size(); ++i) {
+            if (i > 0)
+                z.Timer3.fire();
+            ASSERT_TRUE(z.G[onShow[i]]->isEnabled());
+            z.G[onShow[i]]->click();
+        }
+
+        z.Timer4.fire();
+
+        EXPECT_FALSE(z.lblNana->Caption().isEmpty()) << "the taunt shows all the same";
+        EXPECT_TRUE(allFaceDownEnabled(z, false)) << onShow.size() << " tile(s) on show: the board stays locked";
+        EXPECT_EQ(z.form->MousePointer(), platform::Pointer::Arrow);
+
+        z.Timer3.fire(); // the try's own pause
+        EXPECT_EQ(z.TilesInTry, onShow.size() == 2 ? 0 : 1);
+        EXPECT_TRUE(allFaceDownEnabled(z, true));
+        // The game goes on judging tries: a found pair is cleared.
+        if (onShow.size() == 1)
+            turn(6);
+        else
+            findPair(9);
+        const int found = onShow.size() == 1 ? 5 : 9;
+        EXPECT_EQ(z.TileStates[found], Cleared) << "a try is still judged after the pause";
+        EXPECT_EQ(z.TilesInTry, 0);
     }
 }
 

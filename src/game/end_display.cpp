@@ -79,10 +79,16 @@ void Zuno::Timer4_Timer()
         lblplayer2->setVisible(false);
         Shpplay1->setVisible(false);
         shpplay2->setVisible(false);
-        for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
-            if (TileStates[TileLoopIndex] == FaceDown)
-                G[TileLoopIndex]->setEnabled(true);
-        form->setMousePointer(platform::Pointer::Crosshair);
+        // A new game may have begun during the pause: while a tile of its try is
+        // on show the board stays locked, and that try's own pause opens it after
+        // judging it. Opening it here would let a third tile in, and no try
+        // would ever be judged again.
+        if (!Timer3.Enabled()) {
+            for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
+                if (TileStates[TileLoopIndex] == FaceDown)
+                    G[TileLoopIndex]->setEnabled(true);
+            form->setMousePointer(platform::Pointer::Crosshair);
+        }
         GuessVerdict = Verdict::PlayOn;
     }
     Timer4.setEnabled(false);
