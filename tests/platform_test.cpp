@@ -13,6 +13,7 @@
 #include "platform/units.h"
 
 #include <QCoreApplication>
+#include <sys/stat.h>
 #include <QDir>
 #include <QEventLoop>
 #include <QElapsedTimer>
@@ -206,6 +207,42 @@ TEST_F(MMControlTest, ANameWithAFolderInItIsNotLookedUp)
         start(QString::fromLatin1(name));
         EXPECT_EQ(device.calls, QStringList{"close"}) << name;
     }
+}
+
+TEST_F(MMControlTest, OnlyARegularFileOfATunesSizeIsOpened)
+{
+    // Each would have frozen the game or filled its memory when read as a tune.
+    struct Case { const char *what; std::function<bool(const QString &path)> make; };
+    const Case cases[] = {
+        {"a pipe nobody writes to", [](const QString &path) { return ::mkfifo(QFile::encodeName(path), 0600) == 0; }},
+        {"a link to an endless device", [](const QString &path) { return QFile::link("/dev/zero", path); }},
+        {"a folder", [](const QString &path) { return QDir().mkdir(path); }},
+        {"a file far bigger than any tune", [](const QString &path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.resize(100 * 1024 * 1024);
+         }},
+    };
+    for (const Case &c : cases) {
+        const QString path = folder.filePath(QStringLiteral("3A.MID"));
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        ASSERT_TRUE(c.make(path)) << c.what;
+        device.calls.clear();
+        start(QStringLiteral("3A.MID"));
+        EXPECT_EQ(device.calls, QStringList{"close"}) << c.what << ": that tune is silent";
+        device.calls.clear();
+        start(QStringLiteral("12A.MID"));
+        EXPECT_EQ(device.calls.last(), QStringLiteral("play")) << c.what << ": the next tune plays";
+    }
+}
+
+TEST_F(MMControlTest, TheLogKeepsOnlyTheLatestEntries)
+{
+    for (int i = 0; i < MMControl::LogLimit + 10; ++i)
+        control.setFileName(QString::number(i));
+    ASSERT_EQ(control.log().size(), MMControl::LogLimit);
+    EXPECT_EQ(control.log().first(), QStringLiteral("FileName=10"));
+    EXPECT_EQ(control.log().last(), QStringLiteral("FileName=%1").arg(MMControl::LogLimit + 9));
 }
 
 TEST_F(MMControlTest, TheLogKeepsEverySetAndCommandInOrder)

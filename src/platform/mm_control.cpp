@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -10,18 +14,25 @@ QString flag(bool value) { return value ? QStringLiteral("True") : QStringLitera
 
 MMControl::MMControl(SequencerDevice *sequencer, const QDir &tuneFolder) : device(sequencer), folder(tuneFolder) {}
 
-void MMControl::setShareable(bool value) { sent << QStringLiteral("Shareable=") + flag(value); }
+void MMControl::record(const QString &entry)
+{
+    if (sent.size() >= LogLimit)
+        sent.removeFirst();
+    sent << entry;
+}
 
-void MMControl::setVisible(bool value) { sent << QStringLiteral("Visible=") + flag(value); }
+void MMControl::setShareable(bool value) { record(QStringLiteral("Shareable=") + flag(value)); }
 
-void MMControl::setDeviceType(const QString &value) { sent << QStringLiteral("DeviceType=") + value; }
+void MMControl::setVisible(bool value) { record(QStringLiteral("Visible=") + flag(value)); }
 
-void MMControl::setWait(bool value) { sent << QStringLiteral("Wait=") + flag(value); }
+void MMControl::setDeviceType(const QString &value) { record(QStringLiteral("DeviceType=") + value); }
+
+void MMControl::setWait(bool value) { record(QStringLiteral("Wait=") + flag(value)); }
 
 void MMControl::setFileName(const QString &value)
 {
     fileName = value;
-    sent << QStringLiteral("FileName=") + value;
+    record(QStringLiteral("FileName=") + value);
 }
 
 QString MMControl::findFile(const QDir &folder, const QString &name)
@@ -38,9 +49,33 @@ QString MMControl::findFile(const QDir &folder, const QString &name)
     return {};
 }
 
+QByteArray MMControl::readTuneFile(const QString &path)
+{
+    // Opened without blocking and checked on the open file itself, so that a
+    // pipe put in a tune's place cannot freeze the game, whenever it appears.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= TuneSizeLimit) {
+        bytes.resize(qsizetype(info.st_size));
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 void MMControl::setCommand(const QString &command)
 {
-    sent << QStringLiteral("Command=") + command;
+    record(QStringLiteral("Command=") + command);
     if (!device)
         return;
     if (command.compare(QLatin1String("close"), Qt::CaseInsensitive) == 0) {
@@ -49,8 +84,8 @@ void MMControl::setCommand(const QString &command)
     } else if (command.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0) {
         // A file that is missing or unreadable leaves the device closed: that tune is silent.
         const QString path = findFile(folder, fileName);
-        QFile file(path);
-        isOpen = !path.isEmpty() && file.open(QIODevice::ReadOnly) && device->open(file.readAll());
+        const QByteArray tune = path.isEmpty() ? QByteArray() : readTuneFile(path);
+        isOpen = !tune.isEmpty() && device->open(tune);
     } else if (command.compare(QLatin1String("play"), Qt::CaseInsensitive) == 0) {
         if (isOpen)
             device->play();

@@ -25,13 +25,24 @@ public:
     // "close", "Open" or "play", in any letter case.
     void setCommand(const QString &command);
 
+    // The latest LogLimit sets and commands: enough for any test to read, and
+    // bounded for a game that runs for days.
     const QStringList &log() const { return sent; }
     void clearLog() { sent.clear(); }
+    static constexpr int LogLimit = 4096;
+
+    // Far above the largest tune; a bigger file is no tune of the game's.
+    static constexpr qint64 TuneSizeLimit = 1 << 20;
+    // The bytes of a regular file of at most TuneSizeLimit bytes, read without
+    // waiting on anything that is no file (a pipe, a device); empty otherwise.
+    static QByteArray readTuneFile(const QString &path);
 
     // Finds a bare file name in the current folder without regard to letter case.
     static QString findFile(const QDir &folder, const QString &name);
 
 private:
+    void record(const QString &entry);
+
     SequencerDevice *device;
     QDir folder;
     QStringList sent;
