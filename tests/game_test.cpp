@@ -33,6 +33,21 @@ void setLevel(Zuno &z, int16 level)
 
 // ---- Start-up ----
 
+TEST_F(ZunoTest, TheRestoredWindowTakesItsOwnPlaceAndSizeAndCannotBeResized)
+{
+    // Shown maximised after filling the screen, the window once kept the whole
+    // screen as its restored size and could be dragged larger or smaller.
+    Zuno &z = zuno();
+    ASSERT_TRUE(z.isMaximized());
+    for (int round = 0; round < 2; ++round) {
+        z.setWindowState(Qt::WindowNoState);
+        EXPECT_EQ(z.geometry(), ZunoWindow::restoredGeometry()) << "376 x 367 at 112, 84: 5640 x 5505 twips at 1680, 1260";
+        EXPECT_EQ(z.minimumSize(), z.maximumSize()) << "a fixed border";
+        z.setWindowState(Qt::WindowMaximized);
+        EXPECT_GT(z.maximumSize().width(), ZunoWindow::restoredGeometry().width()) << "maximised, it may fill the screen";
+    }
+}
+
 TEST_F(ZunoTest, StartUpSetsTheDefaultsOfEveryRun)
 {
     const Zuno &z = zuno();

@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/units.h"
 
+#include <QEvent>
 #include <QMenuBar>
 
 using platform::layoutFont;
@@ -23,8 +24,8 @@ ZunoWindow::ZunoWindow(QWidget *parent) : QMainWindow(parent), form(new platform
     form->setPalette(palette);
     setFont(layoutFont(QStringLiteral("System"), 9.75, true));
     setCentralWidget(form);
-    // Restored size and place, in twips; the window opens maximised.
-    setGeometry(platform::pixelRect(1680, 1260, 5640, 5505));
+    // The window opens maximised; this is its place and size when restored.
+    setGeometry(restoredGeometry());
     form->setMousePointer(platform::Pointer::Arrow);
 
     buildSurface();
@@ -33,6 +34,28 @@ ZunoWindow::ZunoWindow(QWidget *parent) : QMainWindow(parent), form(new platform
 }
 
 ZunoWindow::~ZunoWindow() = default;
+
+QRect ZunoWindow::restoredGeometry()
+{
+    return platform::pixelRect(1680, 1260, 5640, 5505);
+}
+
+void ZunoWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates state = windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (!(state & Qt::WindowMinimized)) {
+        // Shown maximised after filling the screen, the window would otherwise
+        // keep the whole screen as its restored size.
+        setGeometry(restoredGeometry());
+        setFixedSize(restoredGeometry().size());
+    }
+}
 
 void ZunoWindow::buildSurface()
 {

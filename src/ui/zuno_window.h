@@ -71,6 +71,14 @@ public:
     // The picture of item n of ImageList2, as toolbar and tile backs use it.
     platform::Picture list2(int item) const { return {&ImageList2, item}; }
 
+    // The place and size of the window when it is not maximised, in pixels.
+    static QRect restoredGeometry();
+
+protected:
+    // Maximised, the window fills the screen; restored, it takes its own place
+    // and size, with a border that cannot be dragged.
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildSurface();
     void buildWindowedControls();
