@@ -1,6 +1,7 @@
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
 #include "platform/platform_messages.h"
+#include "platform/window_watch.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -22,6 +23,11 @@ int main(int argc, char **argv)
     Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     Program program(services);
+    // Destroyed from outside, the main window gets no close event: end as its close box would.
+    platform::WindowWatch watch(program.zuno, [&program] {
+        program.zuno.Form_Unload();
+        QCoreApplication::quit();
+    });
     program.start();
     return app.exec();
 }

@@ -11,8 +11,10 @@
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "platform/units.h"
+#include "platform/window_watch.h"
 
 #include <QCoreApplication>
+#include <xcb/xcb.h>
 #include <sys/stat.h>
 #include <QDir>
 #include <QEventLoop>
@@ -450,4 +452,36 @@ TEST(TimerTest, ATimerTicksOnUnderAModalBoxItsOwnHandlerOpened)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(outerTicks, 1);
     EXPECT_GT(nestedTicks, 3) << "the tick during the modal box must come";
+}
+
+// ---- A window destroyed from outside ----
+
+TEST(WindowWatchTest, OnlyTheDestructionOfTheWatchedWindowEndsTheGame)
+{
+    QWidget window, other;
+    window.winId();
+    other.winId();
+    int ended = 0;
+    platform::WindowWatch watch(window, [&ended] { ++ended; });
+    auto destroyNotify = [](QWidget &of, std::uint8_t type) {
+        xcb_destroy_notify_event_t event{};
+        event.response_type = type;
+        event.window = xcb_window_t(of.winId());
+        return event;
+    };
+    struct Case { const char *what; QByteArray eventType; xcb_destroy_notify_event_t event; int ended; };
+    const Case cases[] = {
+        {"another window destroyed", "xcb_generic_event_t", destroyNotify(other, XCB_DESTROY_NOTIFY), 0},
+        {"another kind of event", "xcb_generic_event_t", destroyNotify(window, XCB_UNMAP_NOTIFY), 0},
+        {"another platform's event", "windows_generic_MSG", destroyNotify(window, XCB_DESTROY_NOTIFY), 0},
+        {"the window destroyed, as sent by another client", "xcb_generic_event_t",
+         destroyNotify(window, XCB_DESTROY_NOTIFY | 0x80), 1},
+        {"and once only", "xcb_generic_event_t", destroyNotify(window, XCB_DESTROY_NOTIFY), 1},
+    };
+    for (const Case &c : cases) {
+        xcb_destroy_notify_event_t event = c.event;
+        EXPECT_FALSE(watch.nativeEventFilter(c.eventType, &event, nullptr)) << c.what << ": Qt sees the event too";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ended, c.ended) << c.what;
+    }
 }

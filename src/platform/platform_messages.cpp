@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <alsa/asoundlib.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,7 +26,7 @@ void filter(QtMsgType type, const QMessageLogContext &context, const QString &me
 {
     if (type == QtFatalMsg && connecting) {
         // The only fatal message while the application is made is the display that cannot be reached.
-        std::fputs("Zuno! needs a graphical display: start it on a desktop.\n", stderr);
+        std::fputs("Zuno! needs a graphical display to run.\n", stderr);
         std::_Exit(1);
     }
     if (playerCannotActOn(type, context, message))
@@ -33,11 +34,16 @@ void filter(QtMsgType type, const QMessageLogContext &context, const QString &me
     qtHandler(type, context, message);
 }
 
+// The sound library reports every sound card it cannot find while the audio
+// drivers are tried in turn; without one the game is silent, and says nothing.
+void ignoreSoundLibraryError(const char *, int, const char *, int, const char *, ...) {}
+
 } // namespace
 
 void quietPlatformMessages()
 {
     qtHandler = qInstallMessageHandler(filter);
+    snd_lib_error_set_handler(ignoreSoundLibraryError);
 }
 
 void displayConnected()

@@ -1,6 +1,7 @@
-// What Qt itself writes to the terminal. A player can act on none of the
-// platform's notes (a missing runtime folder, the display connection's
-// chatter), so they are kept off the terminal; a display that cannot be
+// What Qt and the sound library write to the terminal. A player can act on
+// none of the platform's notes (a missing runtime folder, the display
+// connection's chatter, sound cards that are not there), so they are kept off
+// the terminal; a display that cannot be
 // reached ends the game with one plain sentence and status 1 instead of an
 // abort that suggests reinstalling.
 #pragma once
