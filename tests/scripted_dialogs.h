@@ -11,6 +11,8 @@ public:
     QString InputBox(const QString &prompt, const QString &title) override
     {
         asked << QStringLiteral("InputBox|") + prompt + '|' + title;
+        if (quitNow())
+            return unansweredWhileQuitting(QString());
         if (typed.empty())
             return {};
         QString answer = typed.front();
@@ -21,6 +23,8 @@ public:
     int MsgBox(const QString &prompt, int buttons, const QString &title) override
     {
         asked << QStringLiteral("MsgBox|%1|%2|%3").arg(prompt).arg(buttons).arg(title);
+        if (quitNow())
+            return unansweredWhileQuitting(platform::MsgBoxResult::Cancel);
         if (pressed.empty())
             return platform::MsgBoxResult::Ok;
         const int answer = pressed.front();
@@ -28,7 +32,31 @@ public:
         return answer;
     }
 
+    bool quitting() const override { return quittingNow; }
+
     std::deque<QString> typed;
     std::deque<int> pressed;
     QStringList asked;
+    // The application quits while this many boxes have been asked: from then
+    // on every box returns at once, unanswered, as the desktop's boxes do.
+    int quitAfter = -1;
+
+    // Thrown by a box asked over and over while quitting: a prompt loop that would never end.
+    struct AskedForEver {};
+
+private:
+    bool quitNow()
+    {
+        quittingNow = quittingNow || (quitAfter >= 0 && asked.size() > quitAfter);
+        return quittingNow;
+    }
+    template <typename T>
+    T unansweredWhileQuitting(T answer)
+    {
+        if (++askedWhileQuitting > 1000)
+            throw AskedForEver{};
+        return answer;
+    }
+    int askedWhileQuitting = 0;
+    bool quittingNow = false;
 };

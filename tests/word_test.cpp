@@ -344,6 +344,21 @@ void PrintTo(const UserWordCase &c, std::ostream *os) { *os << c.what; }
 INSTANTIATE_TEST_SUITE_P(Answers, UserWordTest, ::testing::ValuesIn(UserWordCases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
+TEST_F(WordTest, NoWordPromptAsksOnOnceTheGameIsQuitting)
+{
+    // Once the application quits, every box returns at once and empty; a
+    // prompt that asks until it gets a word would spin there for ever.
+    Zuno &z = zuno();
+    z.IsTwoPlayer = 1;
+    for (int quitAfter : {0, 1}) {
+        dialogs.asked.clear();
+        dialogs.typed = {QStringLiteral("apple")};
+        dialogs.quitAfter = quitAfter;
+        EXPECT_NO_THROW(z.GetUserWords()) << "quitting after " << quitAfter << " boxes";
+        EXPECT_LE(dialogs.asked.size(), quitAfter + 2) << "one prompt and one question at most once quitting";
+    }
+}
+
 TEST_F(WordTest, ALonePlayerWithUserWordsPlaysForTheWordTypedForPlayerOne)
 {
     // Reachable when a two-player game was left through the timed game: the

@@ -2,12 +2,32 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace platform {
+
+bool QtDialogs::answered(QDialog &box)
+{
+    // A modal loop started while the application quits returns at once, and
+    // one under way is ended by the quit: either way the box never finished.
+    bool finished = false;
+    QObject::connect(&box, &QDialog::finished, &box, [&finished] { finished = true; });
+    box.setWindowModality(Qt::ApplicationModal);
+    box.open();
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    if (!finished)
+        loop.exec(QEventLoop::DialogExec);
+    if (!finished) {
+        unanswered = true;
+        box.hide();
+    }
+    return finished;
+}
 
 QString QtDialogs::InputBox(const QString &prompt, const QString &title)
 {
@@ -24,7 +44,7 @@ QString QtDialogs::InputBox(const QString &prompt, const QString &title)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     box.setMinimumWidth(360);
-    return box.exec() == QDialog::Accepted ? edit->text() : QString();
+    return answered(box) && box.result() == QDialog::Accepted ? edit->text() : QString();
 }
 
 int QtDialogs::MsgBox(const QString &prompt, int buttons, const QString &title)
@@ -49,7 +69,9 @@ int QtDialogs::MsgBox(const QString &prompt, int buttons, const QString &title)
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    if (!answered(box))
+        return MsgBoxResult::Cancel;
+    switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes: return MsgBoxResult::Yes;
     case QMessageBox::No: return MsgBoxResult::No;
     case QMessageBox::Cancel: return MsgBoxResult::Cancel;

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -25,6 +26,9 @@ public:
     virtual QString InputBox(const QString &prompt, const QString &title) = 0;
     // The button pressed.
     virtual int MsgBox(const QString &prompt, int buttons, const QString &title) = 0;
+    // True once the application is quitting: from then on every box returns
+    // at once, unanswered, so a loop that asks until it gets an answer must stop.
+    virtual bool quitting() const = 0;
 };
 
 // Modal boxes on the desktop; the game's timers go on ticking under them.
@@ -33,9 +37,14 @@ public:
     void setOwner(QWidget *owner) override { parent = owner; }
     QString InputBox(const QString &prompt, const QString &title) override;
     int MsgBox(const QString &prompt, int buttons, const QString &title) override;
+    bool quitting() const override { return unanswered; }
 
 private:
+    // Runs the box modally; false when it closed because the application is quitting.
+    bool answered(QDialog &box);
+
     QWidget *parent = nullptr;
+    bool unanswered = false;
 };
 
 } // namespace platform

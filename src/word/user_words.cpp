@@ -27,16 +27,17 @@ void Zuno::GetUserWords()
         mnuUserWord->setChecked(false);
         mnuComputerWord->setChecked(true);
     };
+    // Every prompt asks again until it gets a word, unless the game is quitting.
     QString firstEntry, secondEntry;
     while ((firstEntry = dialogs.InputBox(Player1Name + prompt, Player2Name + lookAway)).isEmpty()) {
-        if (useComputerWords(dialogs)) {
+        if (useComputerWords(dialogs) || dialogs.quitting()) {
             computerWordsInstead();
             return;
         }
     }
     // No here asks player 2 again; player 1's entry stands.
     while ((secondEntry = dialogs.InputBox(Player2Name + prompt, Player1Name + lookAway)).isEmpty()) {
-        if (useComputerWords(dialogs)) {
+        if (useComputerWords(dialogs) || dialogs.quitting()) {
             computerWordsInstead();
             return;
         }
