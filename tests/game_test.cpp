@@ -3,7 +3,10 @@
 #include "scripted_services.h"
 #include "zuno_fixture.h"
 
+#include "platform/units.h"
+
 #include <QRegularExpression>
+#include <deque>
 #include <algorithm>
 #include <set>
 
@@ -397,6 +400,65 @@ TEST(ShuffleTest, ReseedPointsFollowTheSlotRangesOfEachLevel)
     EXPECT_NE(z.TileSlots[1], z.TileSlots[2]);
 }
 
+// Answers queued draws, then goes on as the real generator; records draws (D) and reseeds (R).
+class QueuedRandom : public TracingRandom {
+public:
+    QueuedRandom() : TracingRandom(3, [] { return std::uint64_t(9); }) {}
+    float next() override
+    {
+        if (queued.empty())
+            return TracingRandom::next();
+        trace += 'D';
+        const float value = queued.front();
+        queued.pop_front();
+        return value;
+    }
+    // Draws that deal slot s the place n + 1 - s, never taken before: no redraws.
+    void queueReversedDeal(int n)
+    {
+        for (int slot = 1; slot <= n; ++slot)
+            queued.push_back((float(n - slot) + 0.5f) / float(n));
+    }
+    std::deque<float> queued;
+};
+
+TEST(ShuffleTest, EachLevelReseedsExactlyWhereItsSlotRangesBegin)
+{
+    // With no redraws, the reseeds read off one to one against the slots:
+    // slots 1..40 reseed before every draw, 41..45 too after Scramble2's own
+    // reseed, 46..62 never, and 63..72 once on Scramble3's entry.
+    auto repeat = [](const std::string &unit, int times) {
+        std::string s;
+        for (int i = 0; i < times; ++i)
+            s += unit;
+        return s;
+    };
+    struct Case { int16 level; int tiles; std::string shuffle; };
+    const Case cases[] = {
+        {Level::Beginner, 24, "RD" + repeat("RD", 23)},
+        {Level::Intermediate, 40, "RD" + repeat("RD", 39)},
+        {Level::Expert, 72, "RD" + repeat("RD", 39) + "R" + repeat("RD", 5) + repeat("D", 17) + "R" + repeat("D", 10)},
+    };
+    QueuedRandom random;
+    ScriptedServices outside(nullptr, &random);
+    Program program(outside.services);
+    program.start();
+    Zuno &z = program.zuno;
+    for (const Case &c : cases) {
+        random.trace.clear();
+        random.queueReversedDeal(c.tiles);
+        z.SkillLevel = c.level;
+        z.ChangeLevels();
+        ASSERT_GE(random.trace.size(), c.shuffle.size()) << "level " << c.level;
+        EXPECT_EQ(random.trace.substr(0, c.shuffle.size()), c.shuffle) << "level " << c.level;
+        // What follows is the new game's word draw alone.
+        const QString rest = QString::fromStdString(random.trace.substr(c.shuffle.size()));
+        EXPECT_TRUE(QRegularExpression("^(RD|RDD)+$").match(rest).hasMatch()) << rest.toStdString();
+        for (int slot = 1; slot <= c.tiles; ++slot)
+            EXPECT_EQ(z.TileSlots[slot], c.tiles + 1 - slot) << "level " << c.level << " slot " << slot;
+    }
+}
+
 TEST(ShuffleTest, ExpertSplitCountsDrawsPerSlotRange)
 {
     // Slots 41..45 reseed before every draw, 46..62 never: count the reseeds that
@@ -625,9 +687,45 @@ TEST_F(ZunoTest, CountersStopAtTheTopOfTheirRange)
     EXPECT_EQ(z.lblTries->Caption(), QStringLiteral("Number of tries:  32767"));
 }
 
-TEST_F(ZunoTest, StartUpScreenshot)
+TEST_F(ZunoTest, StartUpScreenshotShowsTheBoardOfTileBacks)
 {
-    screenshot(QStringLiteral("start-up"));
+    Zuno &z = zuno();
+    const QImage shot = screenshot(QStringLiteral("start-up"));
+    for (int i = 1; i <= z.TileCount; ++i) {
+        ASSERT_EQ(z.G[i]->picture(), z.list2(BoardPictures::TileBack));
+        EXPECT_TRUE(shotShowsTile(shot, i)) << "tile " << i << " is drawn with its back";
+    }
+    // The red frame shows around the board, left of the first column.
+    const QPoint frame = z.form->mapTo(&z, platform::pixelRect(z.Surround->Left() + 60, z.Surround->Top() + 600, 15, 15).topLeft());
+    EXPECT_EQ(QColor(shot.pixel(frame)), QColor(255, 0, 0));
+}
+
+TEST_F(ZunoTest, DisabledControlsTakeNoClick)
+{
+    // A test clicks as a player does: a disabled tile or menu item does nothing.
+    Zuno &z = zuno();
+    z.Timer3.fire();
+    z.G[1]->click();
+    ASSERT_FALSE(z.G[3]->isEnabled());
+    z.G[3]->click();
+    EXPECT_EQ(z.TileStates[3], FaceDown);
+    EXPECT_EQ(z.TryCount, 1);
+    ASSERT_FALSE(z.mnuUserWord->Enabled());
+    const int16 games = z.GamesStarted;
+    z.mnuUserWord->click();
+    EXPECT_EQ(z.GamesStarted, games);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST_F(ZunoTest, OnlyCheckedMenuItemsShowACheckBox)
+{
+    // A checkable item shows an empty box even when unchecked.
+    Zuno &z = zuno();
+    for (platform::MenuItem *item : {z.mnu4X10.get(), z.mnu3X8.get(), z.mnuNewGame.get(), z.MnuAbout.get()})
+        EXPECT_EQ(item->qAction().isCheckable(), item->Checked()) << item->Caption().toStdString();
+    z.mnu3X8->click();
+    EXPECT_TRUE(z.mnu3X8->qAction().isCheckable());
+    EXPECT_FALSE(z.mnu4X10->qAction().isCheckable());
 }
 
 // ---- Tile faces ----
@@ -733,22 +831,29 @@ TEST_F(ZunoTest, ColourSetsPaintAllSeventyTwoTiles)
 
 TEST_F(ZunoTest, LevelChoicesPressTheirPictureCheckTheirItemAndDealANewBoard)
 {
+    // Chosen as a player chooses: once by the menu items, once by the toolbar
+    // pictures, so that an item or picture wired to the wrong level fails.
     Zuno &z = zuno();
-    struct Case { void (Zuno::*choose)(); int16 level; int pics[3]; platform::MenuItem *checked; int tiles; };
-    const Case cases[] = {{&Zuno::Level1, Level::Beginner, {4, 5, 7}, z.mnu3X8.get(), 24},
-                          {&Zuno::Level3, Level::Expert, {3, 5, 8}, z.mnu5X12.get(), 72},
-                          {&Zuno::Level2, Level::Intermediate, {3, 6, 7}, z.mnu4X10.get(), 40}};
+    struct Case { platform::MenuItem *item; platform::PictureBox *picture; int16 level; int pics[3]; int tiles; };
+    const Case cases[] = {{z.mnu3X8.get(), z.Pic3x8, Level::Beginner, {4, 5, 7}, 24},
+                          {z.mnu5X12.get(), z.pic6x12, Level::Expert, {3, 5, 8}, 72},
+                          {z.mnu4X10.get(), z.pic4x10, Level::Intermediate, {3, 6, 7}, 40}};
     z.ObjectSet = Objects::Numbers;
     z.WildsDisabled = 1;
+    for (bool byMenu : {true, false})
     for (const Case &c : cases) {
-        (z.*c.choose)();
+        if (byMenu)
+            c.item->click();
+        else
+            c.picture->click();
+        const platform::MenuItem *checked = c.item;
         EXPECT_EQ(z.SkillLevel, c.level);
         EXPECT_EQ(z.TileCount, c.tiles);
         EXPECT_EQ(z.Pic3x8->picture(), z.list2(c.pics[0]));
         EXPECT_EQ(z.pic4x10->picture(), z.list2(c.pics[1]));
         EXPECT_EQ(z.pic6x12->picture(), z.list2(c.pics[2]));
         for (auto *item : {z.mnu3X8.get(), z.mnu4X10.get(), z.mnu5X12.get()})
-            EXPECT_EQ(item->Checked(), item == c.checked) << item->Caption().toStdString();
+            EXPECT_EQ(item->Checked(), item == checked) << item->Caption().toStdString();
         EXPECT_EQ(z.ObjectSet, Objects::Numbers) << "a level choice leaves the object set alone";
         EXPECT_EQ(z.WildsDisabled, 1);
     }
@@ -756,18 +861,25 @@ TEST_F(ZunoTest, LevelChoicesPressTheirPictureCheckTheirItemAndDealANewBoard)
 
 TEST_F(ZunoTest, SetChoicesShowThemselvesAndSwitchWildCards)
 {
+    // Once by the menu items, once by the toolbar pictures (the random colours have none).
     Zuno &z = zuno();
-    struct Case { void (Zuno::*choose)(); int16 set; int16 wilds; int pics[5]; platform::MenuItem *checked; };
+    struct Case { platform::MenuItem *checked; platform::PictureBox *picture; int16 set; int16 wilds; int pics[5]; };
     const Case cases[] = {
-        {&Zuno::Option2, Objects::FlagsOfTheWorld, 1, {11, 14, 20, 15, 17}, z.mnuFlags.get()},
-        {&Zuno::Option3, Objects::Numbers, 1, {11, 13, 19, 15, 17}, z.mnuNumbers.get()},
-        {&Zuno::Option5, Objects::PlayingCards, 1, {11, 13, 20, 16, 17}, z.mnuPlayCards.get()},
-        {&Zuno::Option6, Objects::ColorsFixed, 1, {11, 13, 20, 15, 18}, z.mnuColors.get()},
-        {&Zuno::Option7, Objects::ColorsRandomized, 1, {11, 13, 20, 15, 18}, z.mnuColors2.get()},
-        {&Zuno::Option1, Objects::AnythingThatMoves, 0, {12, 13, 20, 15, 17}, z.MnuAnything.get()}};
+        {z.mnuFlags.get(), z.PicFlag, Objects::FlagsOfTheWorld, 1, {11, 14, 20, 15, 17}},
+        {z.mnuNumbers.get(), z.PicNums, Objects::Numbers, 1, {11, 13, 19, 15, 17}},
+        {z.mnuPlayCards.get(), z.PicCards, Objects::PlayingCards, 1, {11, 13, 20, 16, 17}},
+        {z.mnuColors.get(), z.Piccols, Objects::ColorsFixed, 1, {11, 13, 20, 15, 18}},
+        {z.mnuColors2.get(), nullptr, Objects::ColorsRandomized, 1, {11, 13, 20, 15, 18}},
+        {z.MnuAnything.get(), z.picMov, Objects::AnythingThatMoves, 0, {12, 13, 20, 15, 17}}};
+    for (bool byMenu : {true, false})
     for (const Case &c : cases) {
+        if (!byMenu && !c.picture)
+            continue;
         const int games = z.GamesStarted;
-        (z.*c.choose)();
+        if (byMenu)
+            c.checked->click();
+        else
+            c.picture->click();
         EXPECT_EQ(z.ObjectSet, c.set);
         EXPECT_EQ(z.WildsDisabled, c.wilds);
         EXPECT_EQ(z.GamesStarted, games + 1) << "a new game starts";
@@ -819,6 +931,13 @@ TEST_F(ZunoTest, RevealedBoardScreenshotsOfEveryObjectSet)
             z.TileStates[i] = FaceUp;
         for (int tick = 0; tick < 3; ++tick)
             z.Timer2.fire();
-        screenshot(QString::fromLatin1(s.name));
+        const QImage shot = screenshot(QString::fromLatin1(s.name));
+        const bool colours = z.ObjectSet >= Objects::ColorsFixed;
+        for (int i = 1; i <= z.TileCount; ++i) {
+            EXPECT_NE(z.G[i]->picture(), z.list2(BoardPictures::TileBack)) << s.name << " tile " << i;
+            if (colours)
+                EXPECT_NE(z.G[i]->BackColor(), QColor(192, 192, 192)) << s.name << " tile " << i << " has its colour";
+            EXPECT_TRUE(shotShowsTile(shot, i)) << s.name << ": tile " << i << " shows its face";
+        }
     }
 }

@@ -25,8 +25,11 @@ protected:
     void turn(int tile);
     // The tile that shares tile's pair, and a face-down tile of another pair.
     static int partner(int tile) { return tile % 2 ? tile + 1 : tile - 1; }
-    // Saves what the window shows into the build folder's screenshots.
-    void screenshot(const QString &name);
+    // Saves what the window shows into the build folder's screenshots, and returns it.
+    QImage screenshot(const QString &name);
+    // Whether the shot shows the tile as it should be drawn: its back colour
+    // with its picture over it, at the tile's place in the window.
+    bool shotShowsTile(const QImage &shot, int tile);
 
     RecordingDevice device;
     ScriptedDialogs dialogs;
