@@ -25,9 +25,11 @@ namespace {
 
 // ---- Reading back what we wrote ----
 
-// A track of a Standard MIDI File, its channel messages spelled "tick kind channel data".
+// A track of a Standard MIDI File, its channel messages spelled "tick kind channel data";
+// the controller messages apart, spelled "tick channel controller value".
 struct DecodedTrack {
     std::vector<std::string> channelEvents;
+    std::vector<std::string> controls;
     std::vector<int> channels; // of each channel message
     int endTick = 0;
 };
@@ -124,6 +126,12 @@ private:
             case 0xc0:
                 decoded.channelEvents.push_back(at("program") + " " + std::to_string(byte()));
                 break;
+            case 0xb0: {
+                const int controller = byte();
+                decoded.controls.push_back(std::to_string(tick) + " " + std::to_string(channel) + " "
+                                           + std::to_string(controller) + " " + std::to_string(byte()));
+                break;
+            }
             default:
                 throw std::runtime_error("unexpected status byte " + std::to_string(status));
             }
@@ -197,23 +205,35 @@ TEST(MidigenFile, SmallTunesAreWrittenByteForByte)
           0x00, 0xff, 0x03, 6, '7', '4', '.', 'M', 'I', 'D',
           0x00, 0xff, 0x51, 3, 0x07, 0xa1, 0x20,               // 500000 us a quarter
           0x83, 0x60, 0xff, 0x2f, 0x00,                          // ends after 480 ticks
-          'M', 'T', 'r', 'k', 0, 0, 0, 0x18,
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x4c,
           0x00, 0xff, 0x03, 4, 'l', 'e', 'a', 'd',
           0x00, 0xc0, 56,                                         // GM program 57 is sent as 56
+          0x00, 0xb0, 7, 100,                                     // the default volume
+          0x00, 0xb0, 91, 0, 0x00, 0xb0, 93, 0,                   // no reverb, no chorus
+          0x00, 0xb0, 99, 120, 0x00, 0xb0, 98, 15,                // the chorus send generator ..
+          0x00, 0xb0, 38, 24, 0x00, 0xb0, 6, 56,                  // .. down by 1000 (7192 = 56 * 128 + 24)
+          0x00, 0xb0, 99, 120, 0x00, 0xb0, 98, 16,                // the reverb send generator likewise
+          0x00, 0xb0, 38, 24, 0x00, 0xb0, 6, 56,
+          0x00, 0xb0, 99, 127, 0x00, 0xb0, 98, 127,               // no NRPN selected any more
           0x00, 0x90, 60, 90,
           0x83, 0x30, 0x80, 60, 64,                               // the default gate: 432 of 480 ticks
           0x30, 0xff, 0x2f, 0x00}},
-        {"a snare in a 3/4 bar with its rests",
-         "tune 73\ntempo 100\nmeter 3/4\npart kit drums\nkit: | snare/8 r/8 r/2 |\n",
+        {"a snare in a 3/4 bar with its rests, at a volume of its own",
+         "tune 73\ntempo 100\nmeter 3/4\nvolume 90\npart kit drums\nkit: | snare/8 r/8 r/2 |\n",
          {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xe0,
           'M', 'T', 'r', 'k', 0, 0, 0, 0x1e,
           0x00, 0xff, 0x03, 6, '7', '3', '.', 'M', 'I', 'D',
           0x00, 0xff, 0x58, 4, 3, 2, 24, 8,                       // 3/4
           0x00, 0xff, 0x51, 3, 0x09, 0x27, 0xc0,                  // 600000 us a quarter
           0x8b, 0x20, 0xff, 0x2f, 0x00,                           // the rests keep their 1440 ticks
-          'M', 'T', 'r', 'k', 0, 0, 0, 0x15,
-          0x00, 0xff, 0x03, 3, 'k', 'i', 't',
-          0x00, 0x99, 38, 80,                                     // channel 10, no program change
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x49,
+          0x00, 0xff, 0x03, 3, 'k', 'i', 't',                     // channel 10, no program change
+          0x00, 0xb9, 7, 90,                                      // the score's volume
+          0x00, 0xb9, 91, 0, 0x00, 0xb9, 93, 0,
+          0x00, 0xb9, 99, 120, 0x00, 0xb9, 98, 15, 0x00, 0xb9, 38, 24, 0x00, 0xb9, 6, 56,
+          0x00, 0xb9, 99, 120, 0x00, 0xb9, 98, 16, 0x00, 0xb9, 38, 24, 0x00, 0xb9, 6, 56,
+          0x00, 0xb9, 99, 127, 0x00, 0xb9, 98, 127,
+          0x00, 0x99, 38, 80,
           0x81, 0x58, 0x89, 38, 64,
           0x89, 0x48, 0xff, 0x2f, 0x00}},
     };
@@ -305,6 +325,31 @@ TEST(MidigenFile, PitchedPartsTakeTheChannelsAroundTheDrumChannel)
     }
 }
 
+TEST(MidigenFile, EveryTrackOfEveryFileStatesItsVolumeAndKeepsItsSoundDry)
+{
+    // Whatever the tune before left on a channel, and whether the synthesizer's reverb
+    // and chorus are on or not, every part of every file must sound at the score's
+    // volume and dry: drums and backing parts as much as the lead.
+    const std::vector<Tune> tunes = tunesOf(
+        "pair 9\ntempo short 160 long 100 whole 120\nvolume 73\n"
+        "part lead program 81\npart bass program 39 backing\npart kit drums backing\n"
+        "opening\nlead: C5/4\nbass: C3/4\nkit: kick/4\nanswer\nlead: G5/4\nbass: G2/4\nkit: snare/4\n");
+    ASSERT_EQ(tunes.size(), 5u);
+    for (const Tune &tune : tunes) {
+        const std::vector<DecodedTrack> tracks = SmfReader(standardMidiFile(tune)).tracks();
+        ASSERT_EQ(tracks.size(), tune.tracks.size() + 1) << tune.fileName;
+        for (std::size_t t = 0; t < tune.tracks.size(); ++t) {
+            const std::string ch = std::to_string(tune.tracks[t].channel);
+            const std::vector<std::string> expected = {
+                "0 " + ch + " 7 73", "0 " + ch + " 91 0", "0 " + ch + " 93 0",
+                "0 " + ch + " 99 120", "0 " + ch + " 98 15", "0 " + ch + " 38 24", "0 " + ch + " 6 56",
+                "0 " + ch + " 99 120", "0 " + ch + " 98 16", "0 " + ch + " 38 24", "0 " + ch + " 6 56",
+                "0 " + ch + " 99 127", "0 " + ch + " 98 127"};
+            EXPECT_EQ(tracks[t + 1].controls, expected) << tune.fileName << " " << tune.tracks[t].name;
+        }
+    }
+}
+
 // ---- What a pair's score makes ----
 
 TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
@@ -382,6 +427,10 @@ TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
          "t.txt:3:19: part 'p' needs 'program N' or 'drums'"},
         {"a program beyond General MIDI", "tune 74\ntempo 120\npart p program 129\np: C4/4\n",
          "t.txt:3:16: a General MIDI program must be 1 to 128"},
+        {"a volume out of range", "tune 74\ntempo 120\nvolume 128\npart p program 1\np: C4/4\n",
+         "t.txt:3:8: a volume must be 1 to 127"},
+        {"a second volume", "tune 74\ntempo 120\nvolume 90\nvolume 80\npart p program 1\np: C4/4\n",
+         "t.txt:4:1: the volume is already set on line 3"},
         {"a header line below the music", "tune 74\ntempo 120\npart p program 1\np: C4/4\nmeter 4/4\n",
          "t.txt:5:1: 'meter' belongs to the header, above the music"},
         {"a pair's tempo without its three speeds", "pair 5\ntempo 120\n",

@@ -44,6 +44,7 @@ Tune build(const Score &score, std::string fileName, int tempo, const std::vecto
     tune.fileName = std::move(fileName);
     tune.tempo = tempo;
     tune.meter = score.meter;
+    tune.volume = score.volume;
     std::vector<int> sectionStarts;
     for (const Section *section : sections) {
         sectionStarts.push_back(tune.lengthTicks);

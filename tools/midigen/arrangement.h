@@ -24,6 +24,7 @@ struct Tune {
     std::string fileName;
     int tempo = 120;
     std::optional<Meter> meter;
+    int volume = defaultVolume;
     std::vector<Track> tracks;
     int lengthTicks = 0;
 

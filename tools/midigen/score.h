@@ -65,6 +65,9 @@ struct Section {
     std::vector<PartMusic> parts; // indexed like Score::parts
 };
 
+// General MIDI's own channel volume, what a synthesizer plays before any is sent.
+inline constexpr int defaultVolume = 100;
+
 struct Tempos {
     int shortPhrases = 0;
     int longPhrases = 0;
@@ -80,6 +83,8 @@ struct Score {
     int tempo = 0;        // event tunes
     Tempos pairTempos;    // pairs
     std::optional<Meter> meter;
+    int volume = defaultVolume; // channel volume of every part: evens out the loudness of whole tunes
+    SourcePos volumeAt;
     std::vector<Part> parts;
     std::vector<Section> sections;
 };

@@ -121,6 +121,8 @@ private:
             return tempo();
         if (word == "meter")
             return meter();
+        if (word == "volume")
+            return volume();
         if (word == "part")
             return part();
         fail(first, "unknown statement '" + std::string(word) + "' (a music line starts with a part name and ':')");
@@ -178,6 +180,15 @@ private:
             || (*unit != 1 && *unit != 2 && *unit != 4 && *unit != 8 && *unit != 16))
             fail(token, "expected a meter such as 3/4 or 6/8, found '" + std::string(token.text) + "'");
         m_score.meter = Meter{*beats, *unit};
+        expectEnd(2);
+    }
+
+    void volume()
+    {
+        if (m_score.volumeAt.line != 0)
+            fail(m_tokens.front(), "the volume is already set on line " + std::to_string(m_score.volumeAt.line));
+        m_score.volumeAt = at(m_tokens.front());
+        m_score.volume = number(1, "a volume", 1, 127);
         expectEnd(2);
     }
 
