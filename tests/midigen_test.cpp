@@ -10,9 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -502,6 +506,146 @@ TEST(MidigenCatalogue, EveryTuneOfTheGameIsWrittenByExactlyOneScore)
         c.change(scores);
         EXPECT_EQ(catalogueProblems(scores), c.problems) << c.what;
     }
+}
+
+// ---- The game's own scores: every pair a melody of its own ----
+
+// The head of a phrase, its first five notes, is what the ear keeps of it: two phrases
+// that begin alike sound like one tune, however they go on. Its outline is the same in
+// any key, mode and tempo: for each of the four notes after the first, the step to it in
+// steps of the scale, and how the time from its onset to the next compares with the time
+// before (log2 of the ratio: 0 even, 1 twice as long). The tune is the first pitched part
+// the short phrases play; a chord counts by its top note.
+struct Step {
+    int scaleSteps = 0;
+    double rhythm = 0;
+};
+
+constexpr std::size_t headSteps = 4;
+
+// Semitones as steps of a major or minor scale, so that a major third and a minor
+// third, or a whole and a half tone, are the same step of the scale in another mode.
+int scaleStepsOf(int semitones)
+{
+    static const int stepsWithinOctave[12] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
+    const int size = std::abs(semitones);
+    const int steps = size / 12 * 7 + stepsWithinOctave[size % 12];
+    return semitones < 0 ? -steps : steps;
+}
+
+std::vector<Step> headOutline(const Score &score, const Section &section)
+{
+    const auto lead = std::find_if(score.parts.begin(), score.parts.end(),
+                                   [](const Part &p) { return !p.drums && !p.backing; });
+    if (lead == score.parts.end())
+        throw std::runtime_error("no pitched part outside the backing");
+    const std::vector<Note> &notes = section.parts[std::size_t(lead - score.parts.begin())].notes;
+    const auto top = [](const Note &n) { return *std::max_element(n.keys.begin(), n.keys.end()); };
+    const auto span = [&](std::size_t i) {
+        return i + 1 < notes.size() ? notes[i + 1].startTick - notes[i].startTick : notes[i].lengthTicks;
+    };
+    std::vector<Step> steps;
+    for (std::size_t i = 1; i < notes.size() && steps.size() < headSteps; ++i)
+        steps.push_back({scaleStepsOf(top(notes[i]) - top(notes[i - 1])), std::log2(double(span(i)) / span(i - 1))});
+    return steps;
+}
+
+// The cost of hearing one step in place of another, 0..1. The pitch decides: the same
+// step costs nothing, one scale step off a half, two or more the whole. A tune stays
+// itself when only its rhythm changes, so the rhythm adds at most a tenth, for a
+// doubling or halving where the other keeps even: enough to part two heads that differ a little in pitch and also in
+// rhythm, never enough to part two heads of one pitch outline.
+double stepCost(const Step &a, const Step &b)
+{
+    const double pitch = std::min(std::abs(a.scaleSteps - b.scaleSteps), 2) / 2.0;
+    const double rhythm = std::min(std::abs(a.rhythm - b.rhythm), 1.0);
+    return std::min(1.0, pitch + rhythm / 10);
+}
+
+// Edit distance between two outlines, with a step added or left out costing 1, divided
+// by the longer outline: 0 for one melody in another key and tempo, 1 for two heads that
+// share nothing.
+double outlineDistance(const std::vector<Step> &a, const std::vector<Step> &b)
+{
+    if (a.empty() && b.empty())
+        return 0;
+    std::vector<double> row(b.size() + 1), next(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = double(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        next[0] = double(i);
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + stepCost(a[i - 1], b[j - 1])});
+        std::swap(row, next);
+    }
+    return row[b.size()] / double(std::max(a.size(), b.size()));
+}
+
+// Two pairs' melodies: the openings' heads compared, the answers' heads compared, the
+// mean of both.
+double melodyDistance(const Score &a, const Score &b)
+{
+    double sum = 0;
+    for (std::size_t s = 0; s < 2; ++s)
+        sum += outlineDistance(headOutline(a, a.sections.at(s)), headOutline(b, b.sections.at(s)));
+    return sum / 2;
+}
+
+// Closer than this, two pairs sound like one tune told twice. The two heads of a pair
+// hold eight steps; below 0.22 less than two steps' worth of them (1.76) tell the pairs
+// apart, so nearly a whole head is shared: say the same four steps with one of the
+// other head's steps a scale step off and the rhythm redone. Pairs that merely both
+// climb a scale or an arpeggio differ in more than that.
+constexpr double closestMelodies = 0.22;
+
+std::string contentsOf(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Score> pairScores()
+{
+    std::vector<Score> pairs;
+    for (const auto &entry : std::filesystem::directory_iterator(TUNE_SCORE_DIR))
+        if (entry.path().extension() == ".txt") {
+            Score score = parseScore(entry.path().filename().string(), contentsOf(entry.path()));
+            if (score.kind == Score::Kind::Pair)
+                pairs.push_back(std::move(score));
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const Score &a, const Score &b) { return a.number < b.number; });
+    return pairs;
+}
+
+TEST(MidigenMelodies, TheDistanceHearsTheOutlineNotTheKeyOrTheTempo)
+{
+    // Phrases of one outline (degrees 1 3 5 4 2, answered 3 2 7 1): in D major 6/8, in
+    // C minor at another tempo, and in F major 4/4 with the rhythm redone and a note
+    // repeated, as two pairs of the game once had them.
+    const auto pair = [](const char *tempo, const char *opening, const char *answer) {
+        return parseScore("t.txt", std::string("pair 1\ntempo ") + tempo + "\npart lead program 1\nopening\nlead: "
+                                       + opening + "\nanswer\nlead: " + answer + "\n");
+    };
+    const Score shanty = pair("short 132 long 76 whole 108", "D5/8 F#5 A5 G5/4 E5/8", "F#5/8 E5 C#5 D5/4.");
+    const Score whistle = pair("short 168 long 100 whole 138", "F5/8 A5 C6/4 r/8 C6 G5/4", "A5/4. G5/8 E5/4 F5");
+    const Score shantyInMinor = pair("short 90 long 60 whole 80", "C4/8 Eb4 G4 F4/4 D4/8", "Eb4/8 D4 B3 C4/4.");
+    const Score climb = pair("short 132 long 76 whole 108", "D5/16 E5 F#5 G5 A5/2", "A5/16 G5 F#5 E5 D5/2");
+    EXPECT_DOUBLE_EQ(melodyDistance(shanty, shantyInMinor), 0.0) << "the same melody in another key, mode and tempo";
+    EXPECT_LT(melodyDistance(shanty, whistle), closestMelodies) << "one outline, a few details changed";
+    EXPECT_GT(melodyDistance(shanty, climb), closestMelodies) << "a scale run is another melody";
+    EXPECT_DOUBLE_EQ(melodyDistance(shanty, whistle), melodyDistance(whistle, shanty));
+}
+
+TEST(MidigenMelodies, NoTwoPairsOfTheGameShareAMelody)
+{
+    const std::vector<Score> pairs = pairScores();
+    ASSERT_EQ(pairs.size(), 36u);
+    for (std::size_t a = 0; a < pairs.size(); ++a)
+        for (std::size_t b = a + 1; b < pairs.size(); ++b)
+            EXPECT_GE(melodyDistance(pairs[a], pairs[b]), closestMelodies)
+                << "pairs " << pairs[a].number << " and " << pairs[b].number << " are near-copies";
 }
 
 } // namespace
