@@ -337,7 +337,8 @@ TEST(MidigenFile, EveryTrackOfEveryFileStatesItsVolumeAndKeepsItsSoundDry)
     const std::vector<Tune> tunes = tunesOf(
         "pair 9\ntempo short 160 long 100 whole 120\nvolume 73\n"
         "part lead program 81\npart bass program 39 backing\npart kit drums backing\n"
-        "opening\nlead: C5/4\nbass: C3/4\nkit: kick/4\nanswer\nlead: G5/4\nbass: G2/4\nkit: snare/4\n");
+        "opening\nlead: C5/4\nbass: C3/4\nkit: kick/4\nanswer\nlead: G5/4\nbass: G2/4\nkit: snare/4\n"
+        "cadence\nlead: C6/4\nbass: C3/4\nkit: kick/4\n");
     ASSERT_EQ(tunes.size(), 5u);
     for (const Tune &tune : tunes) {
         const std::vector<DecodedTrack> tracks = SmfReader(standardMidiFile(tune)).tracks();
@@ -359,12 +360,14 @@ TEST(MidigenFile, EveryTrackOfEveryFileStatesItsVolumeAndKeepsItsSoundDry)
 TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
 {
     // The lead's short opening lasts exactly the 1.8 s a tile's phrase may last; the
-    // backing bass, longer than the lead, must not count in the short phrases.
+    // backing bass, longer than the lead, must not count in the short phrases. The
+    // cadence closes the match tune alone.
     const std::vector<Tune> tunes = tunesOf(
         "pair 5\ntempo short 100 long 90 whole 120\n"
         "part lead program 1\npart bass program 33 backing\n"
         "opening\nlead: C5/4 D5 E5\nbass: C3/1\n"
-        "answer\nlead: G5/2\nbass: G2/4\n");
+        "answer\nlead: G5/2\nbass: G2/4\n"
+        "cadence\nlead: B4/8 C5/4.\nbass: C3/2\n");
 
     struct Expected {
         const char *file;
@@ -374,7 +377,7 @@ TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
         std::vector<int> leadStarts;
     };
     const Expected expected[] = {
-        {"5.MID", 120, {"lead", "bass"}, 1920 + 960, {0, 480, 960, 1920}},
+        {"5.MID", 120, {"lead", "bass"}, 1920 + 960 + 960, {0, 480, 960, 1920, 2880, 3120}},
         {"5A.MID", 90, {"lead", "bass"}, 1920, {0, 480, 960}},
         {"5B.MID", 90, {"lead", "bass"}, 960, {0}},
         {"5C.MID", 100, {"lead"}, 1440, {0, 480, 960}},
@@ -441,15 +444,22 @@ TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
          "t.txt:2:7: a pair's tempo line reads 'tempo short N long N whole N'"},
         {"a pair without its answer", "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\nopening\np: C5/4\n",
          "t.txt:1:6: the pair has no answer"},
+        {"a pair without its cadence",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/4\n",
+         "t.txt:1:6: the pair has no cadence"},
+        {"a cadence before the answer",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\nopening\np: C5/4\ncadence\np: C5/4\n",
+         "t.txt:6:1: the cadence follows the answer, once"},
         {"a short phrase of only backing",
          "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\npart b program 33 backing\n"
-         "opening\nb: C3/4\nanswer\np: C5/4\n",
+         "opening\nb: C3/4\nanswer\np: C5/4\ncadence\np: C5/4\n",
          "t.txt:1:6: the opening has no note outside the backing parts, so its short phrase would be silent"},
         {"a short opening over 1.8 s",
-         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4 C5 C5 C5/16\nanswer\np: C5/4\n",
+         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4 C5 C5 C5/16\nanswer\np: C5/4\n"
+         "cadence\np: C5/4\n",
          "t.txt:2:1: the short opening lasts 1.95 s at tempo 100; a tile's phrase must be over within 1.8 s"},
         {"a short answer over 1.8 s",
-         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/1\n",
+         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/1\ncadence\np: C5/4\n",
          "t.txt:2:1: the short answer lasts 2.40 s at tempo 100; a tile's phrase must be over within 1.8 s"},
     };
     for (const Case &c : cases) {
@@ -626,7 +636,7 @@ TEST(MidigenMelodies, TheDistanceHearsTheOutlineNotTheKeyOrTheTempo)
     // repeated, as two pairs of the game once had them.
     const auto pair = [](const char *tempo, const char *opening, const char *answer) {
         return parseScore("t.txt", std::string("pair 1\ntempo ") + tempo + "\npart lead program 1\nopening\nlead: "
-                                       + opening + "\nanswer\nlead: " + answer + "\n");
+                                       + opening + "\nanswer\nlead: " + answer + "\ncadence\nlead: C6/4\n");
     };
     const Score shanty = pair("short 132 long 76 whole 108", "D5/8 F#5 A5 G5/4 E5/8", "F#5/8 E5 C#5 D5/4.");
     const Score whistle = pair("short 168 long 100 whole 138", "F5/8 A5 C6/4 r/8 C6 G5/4", "A5/4. G5/8 E5/4 F5");

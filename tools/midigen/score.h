@@ -59,7 +59,8 @@ struct PartMusic {
     int lengthTicks = 0;
 };
 
-// A pair score holds two sections (the opening and the answer); an event tune one.
+// A pair score holds three sections (the opening, the answer and the cadence that
+// closes its match tune); an event tune one.
 struct Section {
     std::string name;
     std::vector<PartMusic> parts; // indexed like Score::parts
