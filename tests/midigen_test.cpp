@@ -563,8 +563,9 @@ std::vector<Step> headOutline(const Score &score, const Section &section)
 // The cost of hearing one step in place of another, 0..1. The pitch decides: the same
 // step costs nothing, one scale step off a half, two or more the whole. A tune stays
 // itself when only its rhythm changes, so the rhythm adds at most a tenth, for a
-// doubling or halving where the other keeps even: enough to part two heads that differ a little in pitch and also in
-// rhythm, never enough to part two heads of one pitch outline.
+// doubling or halving where the other keeps even: enough to part two heads that
+// differ a little in pitch and also in rhythm, never enough to part two heads of one
+// pitch outline.
 double stepCost(const Step &a, const Step &b)
 {
     const double pitch = std::min(std::abs(a.scaleSteps - b.scaleSteps), 2) / 2.0;
@@ -602,10 +603,11 @@ double melodyDistance(const Score &a, const Score &b)
 }
 
 // Closer than this, two pairs sound like one tune told twice. The two heads of a pair
-// hold eight steps; below 0.22 less than two steps' worth of them (1.76) tell the pairs
-// apart, so nearly a whole head is shared: say the same four steps with one of the
-// other head's steps a scale step off and the rhythm redone. Pairs that merely both
-// climb a scale or an arpeggio differ in more than that.
+// hold eight steps; below 0.22 less than 1.76 of them tell the pairs apart, so the
+// heads share their pitch outline but for a scale step here and there, whatever their
+// rhythms: the sailing ship and the toy train once read 0.21 (degrees 1 3 5 4 2 and
+// 1 3 5 5 2), the singer and the hula dancer 0.19. Pairs that merely both run up a
+// scale or an arpeggio, and sound apart, read 0.23 and more.
 constexpr double closestMelodies = 0.22;
 
 std::string contentsOf(const std::filesystem::path &file)
