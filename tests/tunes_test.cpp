@@ -5,6 +5,8 @@
 
 #include "platform/fluid_synth_device.h"
 
+#include <fluidsynth.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -343,6 +345,59 @@ Stereo sine(double hertz, double amplitude, double seconds, double silentSeconds
     return sound;
 }
 
+// A synthesizer set up like the game's, but with reverb and chorus on, as a desktop
+// synthesizer may have them. The game's device keeps its effects off and offers no
+// way to switch them on, hence this one of the test's own.
+class SynthesizerWithEffects {
+public:
+    SynthesizerWithEffects()
+    {
+        fluid_settings_setnum(settings, "synth.sample-rate", platform::FluidSynthDevice::SampleRate);
+        fluid_settings_setnum(settings, "synth.gain", 0.8);
+        fluid_settings_setint(settings, "synth.reverb.active", 1);
+        fluid_settings_setint(settings, "synth.chorus.active", 1);
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        synth = new_fluid_synth(settings);
+        loaded = fluid_synth_sfload(
+                     synth, QFile::encodeName(platform::FluidSynthDevice::defaultSoundFont()).constData(), 1)
+                 != FLUID_FAILED;
+    }
+    ~SynthesizerWithEffects()
+    {
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
+    SynthesizerWithEffects(const SynthesizerWithEffects &) = delete;
+    SynthesizerWithEffects &operator=(const SynthesizerWithEffects &) = delete;
+
+    bool ready() const { return loaded; }
+
+    Stereo render(const QByteArray &midi)
+    {
+        fluid_synth_system_reset(synth);
+        fluid_player_t *player = new_fluid_player(synth);
+        fluid_player_add_mem(player, midi.constData(), std::size_t(midi.size()));
+        fluid_player_play(player);
+        constexpr int block = 441;
+        constexpr std::size_t longest = 30 * platform::FluidSynthDevice::SampleRate;
+        Stereo sound;
+        while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && sound.left.size() < longest) {
+            sound.left.resize(sound.left.size() + block);
+            sound.right.resize(sound.right.size() + block);
+            fluid_synth_write_float(synth, block, sound.left.data() + sound.left.size() - block, 0, 1,
+                                    sound.right.data() + sound.right.size() - block, 0, 1);
+        }
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+        return sound;
+    }
+
+private:
+    fluid_settings_t *settings = new_fluid_settings();
+    fluid_synth_t *synth = nullptr;
+    bool loaded = false;
+};
+
 // Every tune the game plays sits within this window around one loudness, so that no
 // tile shouts and none is lost. The target is where the set stood in the middle before
 // it was balanced; the loudest final chords then still peak below -4 dBFS at the game's
@@ -370,7 +425,7 @@ TEST(LoudnessMeterTest, ReadsTheStandardsCalibrationToneWeightsBassAndTrebleAndG
     EXPECT_EQ(integratedLoudness(sine(997, 0.0, 1)), -HUGE_VAL) << "silence";
 }
 
-TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTarget)
+TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffectsOffOrOn)
 {
     const QDir runFolder(QStringLiteral(RUN_DIR));
     const QStringList files = runFolder.entryList({QStringLiteral("*.MID")}, QDir::Files);
@@ -378,11 +433,17 @@ TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTarget)
 
     platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
     ASSERT_TRUE(device.waitUntilReady());
+    SynthesizerWithEffects withEffects;
+    ASSERT_TRUE(withEffects.ready());
     for (const QString &name : files) {
         QFile file(runFolder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const double lufs = integratedLoudness(render(device, file.readAll()));
+        const QByteArray midi = file.readAll();
+        const double lufs = integratedLoudness(render(device, midi));
         EXPECT_NEAR(lufs, targetLoudness, loudnessWindow) << name.toStdString() << " in LUFS";
+        // Every part is kept dry, so reverb and chorus add nothing (some synth leads
+        // once came out 15 LU louder with the chorus on).
+        EXPECT_NEAR(integratedLoudness(withEffects.render(midi)), lufs, 0.1) << name.toStdString() << " with effects on";
     }
 }
 
