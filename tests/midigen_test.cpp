@@ -10,9 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,9 +29,11 @@ namespace {
 
 // ---- Reading back what we wrote ----
 
-// A track of a Standard MIDI File, its channel messages spelled "tick kind channel data".
+// A track of a Standard MIDI File, its channel messages spelled "tick kind channel data";
+// the controller messages apart, spelled "tick channel controller value".
 struct DecodedTrack {
     std::vector<std::string> channelEvents;
+    std::vector<std::string> controls;
     std::vector<int> channels; // of each channel message
     int endTick = 0;
 };
@@ -124,6 +130,12 @@ private:
             case 0xc0:
                 decoded.channelEvents.push_back(at("program") + " " + std::to_string(byte()));
                 break;
+            case 0xb0: {
+                const int controller = byte();
+                decoded.controls.push_back(std::to_string(tick) + " " + std::to_string(channel) + " "
+                                           + std::to_string(controller) + " " + std::to_string(byte()));
+                break;
+            }
             default:
                 throw std::runtime_error("unexpected status byte " + std::to_string(status));
             }
@@ -197,23 +209,35 @@ TEST(MidigenFile, SmallTunesAreWrittenByteForByte)
           0x00, 0xff, 0x03, 6, '7', '4', '.', 'M', 'I', 'D',
           0x00, 0xff, 0x51, 3, 0x07, 0xa1, 0x20,               // 500000 us a quarter
           0x83, 0x60, 0xff, 0x2f, 0x00,                          // ends after 480 ticks
-          'M', 'T', 'r', 'k', 0, 0, 0, 0x18,
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x4c,
           0x00, 0xff, 0x03, 4, 'l', 'e', 'a', 'd',
           0x00, 0xc0, 56,                                         // GM program 57 is sent as 56
+          0x00, 0xb0, 7, 100,                                     // the default volume
+          0x00, 0xb0, 91, 0, 0x00, 0xb0, 93, 0,                   // no reverb, no chorus
+          0x00, 0xb0, 99, 120, 0x00, 0xb0, 98, 15,                // the chorus send generator ..
+          0x00, 0xb0, 38, 24, 0x00, 0xb0, 6, 56,                  // .. down by 1000 (7192 = 56 * 128 + 24)
+          0x00, 0xb0, 99, 120, 0x00, 0xb0, 98, 16,                // the reverb send generator likewise
+          0x00, 0xb0, 38, 24, 0x00, 0xb0, 6, 56,
+          0x00, 0xb0, 99, 127, 0x00, 0xb0, 98, 127,               // no NRPN selected any more
           0x00, 0x90, 60, 90,
           0x83, 0x30, 0x80, 60, 64,                               // the default gate: 432 of 480 ticks
           0x30, 0xff, 0x2f, 0x00}},
-        {"a snare in a 3/4 bar with its rests",
-         "tune 73\ntempo 100\nmeter 3/4\npart kit drums\nkit: | snare/8 r/8 r/2 |\n",
+        {"a snare in a 3/4 bar with its rests, at a volume of its own",
+         "tune 73\ntempo 100\nmeter 3/4\nvolume 90\npart kit drums\nkit: | snare/8 r/8 r/2 |\n",
          {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xe0,
           'M', 'T', 'r', 'k', 0, 0, 0, 0x1e,
           0x00, 0xff, 0x03, 6, '7', '3', '.', 'M', 'I', 'D',
           0x00, 0xff, 0x58, 4, 3, 2, 24, 8,                       // 3/4
           0x00, 0xff, 0x51, 3, 0x09, 0x27, 0xc0,                  // 600000 us a quarter
           0x8b, 0x20, 0xff, 0x2f, 0x00,                           // the rests keep their 1440 ticks
-          'M', 'T', 'r', 'k', 0, 0, 0, 0x15,
-          0x00, 0xff, 0x03, 3, 'k', 'i', 't',
-          0x00, 0x99, 38, 80,                                     // channel 10, no program change
+          'M', 'T', 'r', 'k', 0, 0, 0, 0x49,
+          0x00, 0xff, 0x03, 3, 'k', 'i', 't',                     // channel 10, no program change
+          0x00, 0xb9, 7, 90,                                      // the score's volume
+          0x00, 0xb9, 91, 0, 0x00, 0xb9, 93, 0,
+          0x00, 0xb9, 99, 120, 0x00, 0xb9, 98, 15, 0x00, 0xb9, 38, 24, 0x00, 0xb9, 6, 56,
+          0x00, 0xb9, 99, 120, 0x00, 0xb9, 98, 16, 0x00, 0xb9, 38, 24, 0x00, 0xb9, 6, 56,
+          0x00, 0xb9, 99, 127, 0x00, 0xb9, 98, 127,
+          0x00, 0x99, 38, 80,
           0x81, 0x58, 0x89, 38, 64,
           0x89, 0x48, 0xff, 0x2f, 0x00}},
     };
@@ -305,17 +329,45 @@ TEST(MidigenFile, PitchedPartsTakeTheChannelsAroundTheDrumChannel)
     }
 }
 
+TEST(MidigenFile, EveryTrackOfEveryFileStatesItsVolumeAndKeepsItsSoundDry)
+{
+    // Whatever the tune before left on a channel, and whether the synthesizer's reverb
+    // and chorus are on or not, every part of every file must sound at the score's
+    // volume and dry: drums and backing parts as much as the lead.
+    const std::vector<Tune> tunes = tunesOf(
+        "pair 9\ntempo short 160 long 100 whole 120\nvolume 73\n"
+        "part lead program 81\npart bass program 39 backing\npart kit drums backing\n"
+        "opening\nlead: C5/4\nbass: C3/4\nkit: kick/4\nanswer\nlead: G5/4\nbass: G2/4\nkit: snare/4\n"
+        "cadence\nlead: C6/4\nbass: C3/4\nkit: kick/4\n");
+    ASSERT_EQ(tunes.size(), 5u);
+    for (const Tune &tune : tunes) {
+        const std::vector<DecodedTrack> tracks = SmfReader(standardMidiFile(tune)).tracks();
+        ASSERT_EQ(tracks.size(), tune.tracks.size() + 1) << tune.fileName;
+        for (std::size_t t = 0; t < tune.tracks.size(); ++t) {
+            const std::string ch = std::to_string(tune.tracks[t].channel);
+            const std::vector<std::string> expected = {
+                "0 " + ch + " 7 73", "0 " + ch + " 91 0", "0 " + ch + " 93 0",
+                "0 " + ch + " 99 120", "0 " + ch + " 98 15", "0 " + ch + " 38 24", "0 " + ch + " 6 56",
+                "0 " + ch + " 99 120", "0 " + ch + " 98 16", "0 " + ch + " 38 24", "0 " + ch + " 6 56",
+                "0 " + ch + " 99 127", "0 " + ch + " 98 127"};
+            EXPECT_EQ(tracks[t + 1].controls, expected) << tune.fileName << " " << tune.tracks[t].name;
+        }
+    }
+}
+
 // ---- What a pair's score makes ----
 
 TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
 {
     // The lead's short opening lasts exactly the 1.8 s a tile's phrase may last; the
-    // backing bass, longer than the lead, must not count in the short phrases.
+    // backing bass, longer than the lead, must not count in the short phrases. The
+    // cadence closes the match tune alone.
     const std::vector<Tune> tunes = tunesOf(
         "pair 5\ntempo short 100 long 90 whole 120\n"
         "part lead program 1\npart bass program 33 backing\n"
         "opening\nlead: C5/4 D5 E5\nbass: C3/1\n"
-        "answer\nlead: G5/2\nbass: G2/4\n");
+        "answer\nlead: G5/2\nbass: G2/4\n"
+        "cadence\nlead: B4/8 C5/4.\nbass: C3/2\n");
 
     struct Expected {
         const char *file;
@@ -325,7 +377,7 @@ TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
         std::vector<int> leadStarts;
     };
     const Expected expected[] = {
-        {"5.MID", 120, {"lead", "bass"}, 1920 + 960, {0, 480, 960, 1920}},
+        {"5.MID", 120, {"lead", "bass"}, 1920 + 960 + 960, {0, 480, 960, 1920, 2880, 3120}},
         {"5A.MID", 90, {"lead", "bass"}, 1920, {0, 480, 960}},
         {"5B.MID", 90, {"lead", "bass"}, 960, {0}},
         {"5C.MID", 100, {"lead"}, 1440, {0, 480, 960}},
@@ -382,21 +434,32 @@ TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
          "t.txt:3:19: part 'p' needs 'program N' or 'drums'"},
         {"a program beyond General MIDI", "tune 74\ntempo 120\npart p program 129\np: C4/4\n",
          "t.txt:3:16: a General MIDI program must be 1 to 128"},
+        {"a volume out of range", "tune 74\ntempo 120\nvolume 128\npart p program 1\np: C4/4\n",
+         "t.txt:3:8: a volume must be 1 to 127"},
+        {"a second volume", "tune 74\ntempo 120\nvolume 90\nvolume 80\npart p program 1\np: C4/4\n",
+         "t.txt:4:1: the volume is already set on line 3"},
         {"a header line below the music", "tune 74\ntempo 120\npart p program 1\np: C4/4\nmeter 4/4\n",
          "t.txt:5:1: 'meter' belongs to the header, above the music"},
         {"a pair's tempo without its three speeds", "pair 5\ntempo 120\n",
          "t.txt:2:7: a pair's tempo line reads 'tempo short N long N whole N'"},
         {"a pair without its answer", "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\nopening\np: C5/4\n",
          "t.txt:1:6: the pair has no answer"},
+        {"a pair without its cadence",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/4\n",
+         "t.txt:1:6: the pair has no cadence"},
+        {"a cadence before the answer",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\nopening\np: C5/4\ncadence\np: C5/4\n",
+         "t.txt:6:1: the cadence follows the answer, once"},
         {"a short phrase of only backing",
          "pair 5\ntempo short 120 long 90 whole 100\npart p program 1\npart b program 33 backing\n"
-         "opening\nb: C3/4\nanswer\np: C5/4\n",
+         "opening\nb: C3/4\nanswer\np: C5/4\ncadence\np: C5/4\n",
          "t.txt:1:6: the opening has no note outside the backing parts, so its short phrase would be silent"},
         {"a short opening over 1.8 s",
-         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4 C5 C5 C5/16\nanswer\np: C5/4\n",
+         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4 C5 C5 C5/16\nanswer\np: C5/4\n"
+         "cadence\np: C5/4\n",
          "t.txt:2:1: the short opening lasts 1.95 s at tempo 100; a tile's phrase must be over within 1.8 s"},
         {"a short answer over 1.8 s",
-         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/1\n",
+         "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/1\ncadence\np: C5/4\n",
          "t.txt:2:1: the short answer lasts 2.40 s at tempo 100; a tile's phrase must be over within 1.8 s"},
     };
     for (const Case &c : cases) {
@@ -453,6 +516,148 @@ TEST(MidigenCatalogue, EveryTuneOfTheGameIsWrittenByExactlyOneScore)
         c.change(scores);
         EXPECT_EQ(catalogueProblems(scores), c.problems) << c.what;
     }
+}
+
+// ---- The game's own scores: every pair a melody of its own ----
+
+// The head of a phrase, its first five notes, is what the ear keeps of it: two phrases
+// that begin alike sound like one tune, however they go on. Its outline is the same in
+// any key, mode and tempo: for each of the four notes after the first, the step to it in
+// steps of the scale, and how the time from its onset to the next compares with the time
+// before (log2 of the ratio: 0 even, 1 twice as long). The tune is the first pitched part
+// the short phrases play; a chord counts by its top note.
+struct Step {
+    int scaleSteps = 0;
+    double rhythm = 0;
+};
+
+constexpr std::size_t headSteps = 4;
+
+// Semitones as steps of a major or minor scale, so that a major third and a minor
+// third, or a whole and a half tone, are the same step of the scale in another mode.
+int scaleStepsOf(int semitones)
+{
+    static const int stepsWithinOctave[12] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
+    const int size = std::abs(semitones);
+    const int steps = size / 12 * 7 + stepsWithinOctave[size % 12];
+    return semitones < 0 ? -steps : steps;
+}
+
+std::vector<Step> headOutline(const Score &score, const Section &section)
+{
+    const auto lead = std::find_if(score.parts.begin(), score.parts.end(),
+                                   [](const Part &p) { return !p.drums && !p.backing; });
+    if (lead == score.parts.end())
+        throw std::runtime_error("no pitched part outside the backing");
+    const std::vector<Note> &notes = section.parts[std::size_t(lead - score.parts.begin())].notes;
+    const auto top = [](const Note &n) { return *std::max_element(n.keys.begin(), n.keys.end()); };
+    const auto span = [&](std::size_t i) {
+        return i + 1 < notes.size() ? notes[i + 1].startTick - notes[i].startTick : notes[i].lengthTicks;
+    };
+    std::vector<Step> steps;
+    for (std::size_t i = 1; i < notes.size() && steps.size() < headSteps; ++i)
+        steps.push_back({scaleStepsOf(top(notes[i]) - top(notes[i - 1])), std::log2(double(span(i)) / span(i - 1))});
+    return steps;
+}
+
+// The cost of hearing one step in place of another, 0..1. The pitch decides: the same
+// step costs nothing, one scale step off a half, two or more the whole. A tune stays
+// itself when only its rhythm changes, so the rhythm adds at most a tenth, for a
+// doubling or halving where the other keeps even: enough to part two heads that
+// differ a little in pitch and also in rhythm, never enough to part two heads of one
+// pitch outline.
+double stepCost(const Step &a, const Step &b)
+{
+    const double pitch = std::min(std::abs(a.scaleSteps - b.scaleSteps), 2) / 2.0;
+    const double rhythm = std::min(std::abs(a.rhythm - b.rhythm), 1.0);
+    return std::min(1.0, pitch + rhythm / 10);
+}
+
+// Edit distance between two outlines, with a step added or left out costing 1, divided
+// by the longer outline: 0 for one melody in another key and tempo, 1 for two heads that
+// share nothing.
+double outlineDistance(const std::vector<Step> &a, const std::vector<Step> &b)
+{
+    if (a.empty() && b.empty())
+        return 0;
+    std::vector<double> row(b.size() + 1), next(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = double(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        next[0] = double(i);
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + stepCost(a[i - 1], b[j - 1])});
+        std::swap(row, next);
+    }
+    return row[b.size()] / double(std::max(a.size(), b.size()));
+}
+
+// Two pairs' melodies: the openings' heads compared, the answers' heads compared, the
+// mean of both.
+double melodyDistance(const Score &a, const Score &b)
+{
+    double sum = 0;
+    for (std::size_t s = 0; s < 2; ++s)
+        sum += outlineDistance(headOutline(a, a.sections.at(s)), headOutline(b, b.sections.at(s)));
+    return sum / 2;
+}
+
+// Closer than this, two pairs sound like one tune told twice. The two heads of a pair
+// hold eight steps; below 0.22 less than 1.76 of them tell the pairs apart, so the
+// heads share their pitch outline but for a scale step here and there, whatever their
+// rhythms: the sailing ship and the toy train once read 0.21 (degrees 1 3 5 4 2 and
+// 1 3 5 5 2), the singer and the hula dancer 0.19. Pairs that merely both run up a
+// scale or an arpeggio, and sound apart, read 0.23 and more.
+constexpr double closestMelodies = 0.22;
+
+std::string contentsOf(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Score> pairScores()
+{
+    std::vector<Score> pairs;
+    for (const auto &entry : std::filesystem::directory_iterator(TUNE_SCORE_DIR))
+        if (entry.path().extension() == ".txt") {
+            Score score = parseScore(entry.path().filename().string(), contentsOf(entry.path()));
+            if (score.kind == Score::Kind::Pair)
+                pairs.push_back(std::move(score));
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const Score &a, const Score &b) { return a.number < b.number; });
+    return pairs;
+}
+
+TEST(MidigenMelodies, TheDistanceHearsTheOutlineNotTheKeyOrTheTempo)
+{
+    // Phrases of one outline (degrees 1 3 5 4 2, answered 3 2 7 1): in D major 6/8, in
+    // C minor at another tempo, and in F major 4/4 with the rhythm redone and a note
+    // repeated, as two pairs of the game once had them.
+    const auto pair = [](const char *tempo, const char *opening, const char *answer) {
+        return parseScore("t.txt", std::string("pair 1\ntempo ") + tempo + "\npart lead program 1\nopening\nlead: "
+                                       + opening + "\nanswer\nlead: " + answer + "\ncadence\nlead: C6/4\n");
+    };
+    const Score shanty = pair("short 132 long 76 whole 108", "D5/8 F#5 A5 G5/4 E5/8", "F#5/8 E5 C#5 D5/4.");
+    const Score whistle = pair("short 168 long 100 whole 138", "F5/8 A5 C6/4 r/8 C6 G5/4", "A5/4. G5/8 E5/4 F5");
+    const Score shantyInMinor = pair("short 90 long 60 whole 80", "C4/8 Eb4 G4 F4/4 D4/8", "Eb4/8 D4 B3 C4/4.");
+    const Score climb = pair("short 132 long 76 whole 108", "D5/16 E5 F#5 G5 A5/2", "A5/16 G5 F#5 E5 D5/2");
+    EXPECT_DOUBLE_EQ(melodyDistance(shanty, shantyInMinor), 0.0) << "the same melody in another key, mode and tempo";
+    EXPECT_LT(melodyDistance(shanty, whistle), closestMelodies) << "one outline, a few details changed";
+    EXPECT_GT(melodyDistance(shanty, climb), closestMelodies) << "a scale run is another melody";
+    EXPECT_DOUBLE_EQ(melodyDistance(shanty, whistle), melodyDistance(whistle, shanty));
+}
+
+TEST(MidigenMelodies, NoTwoPairsOfTheGameShareAMelody)
+{
+    const std::vector<Score> pairs = pairScores();
+    ASSERT_EQ(pairs.size(), 36u);
+    for (std::size_t a = 0; a < pairs.size(); ++a)
+        for (std::size_t b = a + 1; b < pairs.size(); ++b)
+            EXPECT_GE(melodyDistance(pairs[a], pairs[b]), closestMelodies)
+                << "pairs " << pairs[a].number << " and " << pairs[b].number << " are near-copies";
 }
 
 } // namespace

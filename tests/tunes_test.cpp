@@ -1,14 +1,18 @@
 // The event tunes, the way every tune is started, the reveal and match tunes,
-// and every built tune rendered through the synthesizer.
+// and every built tune rendered through the synthesizer: its length, its peak and
+// its loudness.
 #include "zuno_fixture.h"
 
 #include "platform/fluid_synth_device.h"
+
+#include <fluidsynth.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -212,26 +216,44 @@ const TuneKind TuneKinds[] = {
     {QRegularExpression("^76\\.MID$"), 2.0, 12.0, "About tune"},
 };
 
-struct Measured {
-    double soundingSeconds = 0;  // until the sound has faded 30 dB below its peak
-    float peak = 0;
+struct Stereo {
+    std::vector<float> left, right;
 };
 
-Measured render(platform::FluidSynthDevice &device, const QByteArray &midi)
+// The tune as the game's synthesizer plays it, until the tune has ended (30 s at most).
+Stereo render(platform::FluidSynthDevice &device, const QByteArray &midi)
 {
     device.close();
     device.open(midi);
     device.play();
     constexpr int block = 441; // 10 ms
-    std::vector<float> left(block), right(block), blockPeaks;
-    while (device.isPlaying() && blockPeaks.size() < 3000) {
-        device.render(left.data(), right.data(), block);
-        float level = 0;
-        for (int i = 0; i < block; ++i)
-            level = std::max({level, std::fabs(left[i]), std::fabs(right[i])});
-        blockPeaks.push_back(level);
+    constexpr std::size_t longest = 30 * platform::FluidSynthDevice::SampleRate;
+    Stereo sound;
+    while (device.isPlaying() && sound.left.size() < longest) {
+        sound.left.resize(sound.left.size() + block);
+        sound.right.resize(sound.right.size() + block);
+        device.render(sound.left.data() + sound.left.size() - block, sound.right.data() + sound.right.size() - block,
+                      block);
     }
     device.close();
+    return sound;
+}
+
+struct Measured {
+    double soundingSeconds = 0;  // until the sound has faded 30 dB below its peak
+    float peak = 0;
+};
+
+Measured measure(const Stereo &sound)
+{
+    constexpr int block = 441; // 10 ms
+    std::vector<float> blockPeaks;
+    for (std::size_t start = 0; start < sound.left.size(); start += block) {
+        float level = 0;
+        for (std::size_t i = start; i < std::min(start + block, sound.left.size()); ++i)
+            level = std::max({level, std::fabs(sound.left[i]), std::fabs(sound.right[i])});
+        blockPeaks.push_back(level);
+    }
     Measured m;
     m.peak = blockPeaks.empty() ? 0.0f : *std::max_element(blockPeaks.begin(), blockPeaks.end());
     for (size_t b = 0; b < blockPeaks.size(); ++b)
@@ -240,7 +262,190 @@ Measured render(platform::FluidSynthDevice &device, const QByteArray &midi)
     return m;
 }
 
+// Loudness as broadcasters measure it (ITU-R BS.1770-4, integrated): K-weighted, in
+// 400 ms blocks that overlap by three quarters, gated at -70 LUFS and then at 10 LU
+// below the mean of the blocks left. The K-weighting matters here: the tunes range
+// from tuba and bass parts to glockenspiel and chip leads, and a plain RMS would
+// count the bass's energy as loudness that the ear does not hear. The gates keep the
+// rests and the fading tails of short phrases from making a sparse tune read quiet.
+class KWeighting {
+public:
+    // The two stages of the standard's filter, derived for any sample rate from the
+    // analogue prototype behind its 48 kHz coefficients.
+    explicit KWeighting(double sampleRate)
+    {
+        const double pi = 3.14159265358979323846;
+        double k = std::tan(pi * 1681.974450955533 / sampleRate);
+        const double q = 0.7071752369554196;
+        const double vh = std::pow(10.0, 3.999843853973347 / 20);
+        const double vb = std::pow(vh, 0.4996667741545416);
+        double a0 = 1 + k / q + k * k;
+        shelf = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+        k = std::tan(pi * 38.13547087602444 / sampleRate);
+        const double q2 = 0.5003270373238773;
+        a0 = 1 + k / q2 + k * k;
+        highPass = {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q2 + k * k) / a0};
+    }
+
+    double operator()(double x) { return highPass(shelf(x)); }
+
+private:
+    struct Biquad {
+        double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double operator()(double x)
+        {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            return y;
+        }
+    };
+    Biquad shelf, highPass;
+};
+
+double integratedLoudness(const Stereo &sound)
+{
+    constexpr int rate = platform::FluidSynthDevice::SampleRate;
+    KWeighting left(rate), right(rate);
+    std::vector<double> power(sound.left.size());
+    for (std::size_t i = 0; i < power.size(); ++i) {
+        const double l = left(sound.left[i]), r = right(sound.right[i]);
+        power[i] = l * l + r * r;
+    }
+    const std::size_t blockLength = rate * 4 / 10, hop = blockLength / 4;
+    power.resize(std::max(power.size(), blockLength), 0.0); // a tune shorter than a block is one block
+    std::vector<double> blocks;
+    for (std::size_t start = 0; start + blockLength <= power.size(); start += hop)
+        blocks.push_back(std::accumulate(power.begin() + start, power.begin() + start + blockLength, 0.0) / blockLength);
+    const auto lufs = [](double meanPower) { return -0.691 + 10 * std::log10(meanPower); };
+    const auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (double b : blocks)
+            if (b > 0 && lufs(b) > gate)
+                sum += b, ++count;
+        return count ? sum / count : 0.0;
+    };
+    const double ungated = gatedMean(-70);
+    if (ungated == 0)
+        return -HUGE_VAL;
+    return lufs(gatedMean(std::max(-70.0, lufs(ungated) - 10)));
+}
+
+Stereo sine(double hertz, double amplitude, double seconds, double silentSeconds = 0)
+{
+    constexpr int rate = platform::FluidSynthDevice::SampleRate;
+    Stereo sound;
+    for (int i = 0; i < int((seconds + silentSeconds) * rate); ++i) {
+        const float x = i < seconds * rate ? float(amplitude * std::sin(2 * 3.14159265358979323846 * hertz * i / rate)) : 0;
+        sound.left.push_back(x);
+        sound.right.push_back(x);
+    }
+    return sound;
+}
+
+// A synthesizer set up like the game's, but with reverb and chorus on, as a desktop
+// synthesizer may have them. The game's device keeps its effects off and offers no
+// way to switch them on, hence this one of the test's own.
+class SynthesizerWithEffects {
+public:
+    SynthesizerWithEffects()
+    {
+        fluid_settings_setnum(settings, "synth.sample-rate", platform::FluidSynthDevice::SampleRate);
+        fluid_settings_setnum(settings, "synth.gain", 0.8);
+        fluid_settings_setint(settings, "synth.reverb.active", 1);
+        fluid_settings_setint(settings, "synth.chorus.active", 1);
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        synth = new_fluid_synth(settings);
+        loaded = fluid_synth_sfload(
+                     synth, QFile::encodeName(platform::FluidSynthDevice::defaultSoundFont()).constData(), 1)
+                 != FLUID_FAILED;
+    }
+    ~SynthesizerWithEffects()
+    {
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
+    SynthesizerWithEffects(const SynthesizerWithEffects &) = delete;
+    SynthesizerWithEffects &operator=(const SynthesizerWithEffects &) = delete;
+
+    bool ready() const { return loaded; }
+
+    Stereo render(const QByteArray &midi)
+    {
+        fluid_synth_system_reset(synth);
+        fluid_player_t *player = new_fluid_player(synth);
+        fluid_player_add_mem(player, midi.constData(), std::size_t(midi.size()));
+        fluid_player_play(player);
+        constexpr int block = 441;
+        constexpr std::size_t longest = 30 * platform::FluidSynthDevice::SampleRate;
+        Stereo sound;
+        while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && sound.left.size() < longest) {
+            sound.left.resize(sound.left.size() + block);
+            sound.right.resize(sound.right.size() + block);
+            fluid_synth_write_float(synth, block, sound.left.data() + sound.left.size() - block, 0, 1,
+                                    sound.right.data() + sound.right.size() - block, 0, 1);
+        }
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+        return sound;
+    }
+
+private:
+    fluid_settings_t *settings = new_fluid_settings();
+    fluid_synth_t *synth = nullptr;
+    bool loaded = false;
+};
+
+// Every tune the game plays sits within this window around one loudness, so that no
+// tile shouts and none is lost. The target is where the set stood in the middle before
+// it was balanced; the loudest final chords then still peak below -4 dBFS at the game's
+// gain, and 2 LU either side is about as close as listeners tell two levels apart in a
+// stream of short phrases.
+constexpr double targetLoudness = -21.0;  // LUFS
+constexpr double loudnessWindow = 2.0;    // LU either side
+
 } // namespace
+
+TEST(LoudnessMeterTest, ReadsTheStandardsCalibrationToneWeightsBassAndTrebleAndGatesSilence)
+{
+    struct Case { const char *what; Stereo sound; double lufs, tolerance; };
+    const Case cases[] = {
+        {"997 Hz at -20 dBFS in both channels", sine(997, 0.1, 3), -20.0, 0.05},
+        // Only the blocks across the tone's end count; without the gates 5 s of
+        // silence would pull it 4.3 LU down.
+        {"the same tone followed by silence", sine(997, 0.1, 3, 5), -20.0, 0.3},
+        {"a tone shorter than one block", sine(997, 0.1, 0.2), -20.0 + 10 * std::log10(0.2 / 0.4), 0.05},
+        {"100 Hz, which the K-weighting hears 1.8 dB softer", sine(100, 0.1, 3), -21.8, 0.05},
+        {"4 kHz, which it hears 3.3 dB louder", sine(4000, 0.1, 3), -16.7, 0.05},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(integratedLoudness(c.sound), c.lufs, c.tolerance) << c.what;
+    EXPECT_EQ(integratedLoudness(sine(997, 0.0, 1)), -HUGE_VAL) << "silence";
+}
+
+TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffectsOffOrOn)
+{
+    const QDir runFolder(QStringLiteral(RUN_DIR));
+    const QStringList files = runFolder.entryList({QStringLiteral("*.MID")}, QDir::Files);
+    ASSERT_EQ(files.size(), 186);
+
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    ASSERT_TRUE(device.waitUntilReady());
+    SynthesizerWithEffects withEffects;
+    ASSERT_TRUE(withEffects.ready());
+    for (const QString &name : files) {
+        QFile file(runFolder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray midi = file.readAll();
+        const double lufs = integratedLoudness(render(device, midi));
+        EXPECT_NEAR(lufs, targetLoudness, loudnessWindow) << name.toStdString() << " in LUFS";
+        // Every part is kept dry, so reverb and chorus add nothing (some synth leads
+        // once came out 15 LU louder with the chorus on).
+        EXPECT_NEAR(integratedLoudness(withEffects.render(midi)), lufs, 0.1) << name.toStdString() << " with effects on";
+    }
+}
 
 TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAreAlike)
 {
@@ -258,7 +463,7 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
         const auto kind = std::find_if(std::begin(TuneKinds), std::end(TuneKinds),
                                        [&](const TuneKind &k) { return k.name.match(name).hasMatch(); });
         ASSERT_NE(kind, std::end(TuneKinds)) << "a tune file the game never plays: " << name.toStdString();
-        const Measured m = render(device, midi);
+        const Measured m = measure(render(device, midi));
         EXPECT_GT(m.peak, 0.05f) << name.toStdString() << " must sound";
         EXPECT_LT(m.peak, 1.0f) << name.toStdString() << " must not clip";
         EXPECT_GE(m.soundingSeconds, kind->shortest) << name.toStdString() << " (" << kind->what << ")";

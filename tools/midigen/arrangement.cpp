@@ -44,6 +44,7 @@ Tune build(const Score &score, std::string fileName, int tempo, const std::vecto
     tune.fileName = std::move(fileName);
     tune.tempo = tempo;
     tune.meter = score.meter;
+    tune.volume = score.volume;
     std::vector<int> sectionStarts;
     for (const Section *section : sections) {
         sectionStarts.push_back(tune.lengthTicks);
@@ -89,9 +90,10 @@ std::vector<Tune> arrange(const Score &score)
 
     const Section *opening = &score.sections[0];
     const Section *answer = &score.sections[1];
+    const Section *cadence = &score.sections[2];
     const Tempos &tempos = score.pairTempos;
     std::vector<Tune> tunes = {
-        build(score, number + ".MID", tempos.whole, {opening, answer}, true),
+        build(score, number + ".MID", tempos.whole, {opening, answer, cadence}, true),
         build(score, number + "A.MID", tempos.longPhrases, {opening}, true),
         build(score, number + "B.MID", tempos.longPhrases, {answer}, true),
         build(score, number + "C.MID", tempos.shortPhrases, {opening}, false),

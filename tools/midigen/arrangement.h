@@ -24,14 +24,15 @@ struct Tune {
     std::string fileName;
     int tempo = 120;
     std::optional<Meter> meter;
+    int volume = defaultVolume;
     std::vector<Track> tracks;
     int lengthTicks = 0;
 
     double seconds() const { return lengthTicks * 60.0 / (double(tempo) * ticksPerQuarter); }
 };
 
-// The files a score makes. A pair makes five: its match tune "k.MID" (opening and
-// answer, all parts, whole tempo), the long phrases "kA"/"kB" (all parts, long tempo)
+// The files a score makes. A pair makes five: its match tune "k.MID" (opening, answer
+// and the cadence that rewards a found pair, all parts, whole tempo), the long phrases "kA"/"kB" (all parts, long tempo)
 // and the short phrases "kC"/"kD" (backing left out, short tempo). An event tune
 // makes one. Throws ScoreError when a short phrase would outlast a tile's pause.
 std::vector<Tune> arrange(const Score &score);

@@ -59,11 +59,15 @@ struct PartMusic {
     int lengthTicks = 0;
 };
 
-// A pair score holds two sections (the opening and the answer); an event tune one.
+// A pair score holds three sections (the opening, the answer and the cadence that
+// closes its match tune); an event tune one.
 struct Section {
     std::string name;
     std::vector<PartMusic> parts; // indexed like Score::parts
 };
+
+// General MIDI's own channel volume, what a synthesizer plays before any is sent.
+inline constexpr int defaultVolume = 100;
 
 struct Tempos {
     int shortPhrases = 0;
@@ -80,6 +84,8 @@ struct Score {
     int tempo = 0;        // event tunes
     Tempos pairTempos;    // pairs
     std::optional<Meter> meter;
+    int volume = defaultVolume; // channel volume of every part: evens out the loudness of whole tunes
+    SourcePos volumeAt;
     std::vector<Part> parts;
     std::vector<Section> sections;
 };

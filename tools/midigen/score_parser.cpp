@@ -111,7 +111,7 @@ private:
             fail(first, "a score begins with 'pair N' or 'tune N'");
         if (word.size() > 1 && word.back() == ':')
             return musicLine();
-        if (word == "opening" || word == "answer")
+        if (word == "opening" || word == "answer" || word == "cadence")
             return sectionHeading();
         if (m_musicStarted)
             fail(first, "'" + std::string(word) + "' belongs to the header, above the music");
@@ -121,6 +121,8 @@ private:
             return tempo();
         if (word == "meter")
             return meter();
+        if (word == "volume")
+            return volume();
         if (word == "part")
             return part();
         fail(first, "unknown statement '" + std::string(word) + "' (a music line starts with a part name and ':')");
@@ -181,6 +183,15 @@ private:
         expectEnd(2);
     }
 
+    void volume()
+    {
+        if (m_score.volumeAt.line != 0)
+            fail(m_tokens.front(), "the volume is already set on line " + std::to_string(m_score.volumeAt.line));
+        m_score.volumeAt = at(m_tokens.front());
+        m_score.volume = number(1, "a volume", 1, 127);
+        expectEnd(2);
+    }
+
     void part()
     {
         if (m_tokens.size() < 2)
@@ -236,11 +247,20 @@ private:
     {
         const Token &first = m_tokens.front();
         if (m_score.kind != Score::Kind::Pair)
-            fail(first, "only a pair's score is split into 'opening' and 'answer'");
+            fail(first, "only a pair's score is split into 'opening', 'answer' and 'cadence'");
         expectEnd(1);
-        const bool opening = first.text == "opening";
-        if (opening ? !m_score.sections.empty() : m_score.sections.size() != 1)
-            fail(first, opening ? "the opening comes first, once" : "the answer follows the opening, once");
+        struct Order {
+            std::string_view name;
+            const char *rule;
+        };
+        const Order order[] = {{"opening", "the opening comes first, once"},
+                               {"answer", "the answer follows the opening, once"},
+                               {"cadence", "the cadence follows the answer, once"}};
+        const std::size_t place = std::size_t(
+            std::find_if(std::begin(order), std::end(order), [&](const Order &o) { return o.name == first.text; })
+            - std::begin(order));
+        if (m_score.sections.size() != place)
+            fail(first, order[place].rule);
         beginSection(std::string(first.text));
     }
 
@@ -271,7 +291,7 @@ private:
         const Token &first = m_tokens.front();
         if (m_score.sections.empty()) {
             if (m_score.kind == Score::Kind::Pair)
-                fail(first, "a pair's music goes under 'opening' or 'answer'");
+                fail(first, "a pair's music goes under 'opening', 'answer' or 'cadence'");
             beginSection("");
         }
         const std::string_view name = first.text.substr(0, first.text.size() - 1);
@@ -411,8 +431,10 @@ private:
             throw ScoreError(where, "the score has no tempo line");
         if (m_score.parts.empty())
             throw ScoreError(where, "the score declares no part");
-        if (m_score.kind == Score::Kind::Pair && m_score.sections.size() != 2)
-            throw ScoreError(where, m_score.sections.empty() ? "the pair has no opening" : "the pair has no answer");
+        if (m_score.kind == Score::Kind::Pair && m_score.sections.size() != 3) {
+            const char *missing[] = {"the pair has no opening", "the pair has no answer", "the pair has no cadence"};
+            throw ScoreError(where, missing[m_score.sections.size()]);
+        }
         if (m_score.sections.empty())
             throw ScoreError(where, "the tune has no music");
         for (std::size_t p = 0; p < m_score.parts.size(); ++p) {
@@ -423,12 +445,14 @@ private:
         }
         if (m_score.kind != Score::Kind::Pair)
             return;
-        for (const Section &section : m_score.sections) {
+        // The opening and the answer are also short phrases; the cadence plays only in
+        // the match tune, with every part.
+        for (const Section *section : {&m_score.sections[0], &m_score.sections[1]}) {
             bool heard = false;
             for (std::size_t p = 0; p < m_score.parts.size(); ++p)
-                heard = heard || (!m_score.parts[p].backing && !section.parts[p].notes.empty());
+                heard = heard || (!m_score.parts[p].backing && !section->parts[p].notes.empty());
             if (!heard)
-                throw ScoreError(where, "the " + section.name + " has no note outside the backing parts, "
+                throw ScoreError(where, "the " + section->name + " has no note outside the backing parts, "
                                         "so its short phrase would be silent");
         }
     }

@@ -94,13 +94,50 @@ Chunk tempoTrack(const Tune &tune)
     return trackChunk(std::move(events), tune.lengthTicks);
 }
 
-Chunk partTrack(const Track &track, int endTick)
+// Controller numbers of General MIDI.
+constexpr std::uint8_t channelVolume = 7;
+constexpr std::uint8_t reverbSend = 91;
+constexpr std::uint8_t chorusSend = 93;
+constexpr std::uint8_t dataEntry = 6;
+constexpr std::uint8_t dataEntryFine = 38;
+constexpr std::uint8_t nrpnFine = 98;
+constexpr std::uint8_t nrpn = 99;
+
+// A SoundFont synthesizer adds an instrument's own reverb and chorus sends to what the
+// controllers ask for, and some leads send everything to the chorus, so controller 93
+// alone cannot keep them dry. The SoundFont NRPNs (99 = 120, then the generator's
+// number in 98) move a generator by a value around 8192; 8192 - 1000 takes the full
+// 100 % of a send away. Other synthesizers ignore these NRPNs.
+constexpr std::uint8_t soundFontNrpn = 120;
+constexpr std::uint8_t chorusSendGenerator = 15;
+constexpr std::uint8_t reverbSendGenerator = 16;
+constexpr int wholeSendAway = 8192 - 1000;
+constexpr std::uint8_t nrpnNull = 127;
+
+Chunk partTrack(const Track &track, int volume, int endTick)
 {
     const std::uint8_t channel = std::uint8_t(track.channel);
     std::vector<Event> events;
+    const auto control = [&](std::uint8_t controller, int value) {
+        events.push_back({0, 0, {std::uint8_t(0xb0 | channel), controller, std::uint8_t(value)}});
+    };
     events.push_back({0, 0, meta(0x03, textOf(track.name))});
     if (track.channel != percussionChannel)
         events.push_back({0, 0, {std::uint8_t(0xc0 | channel), std::uint8_t(track.program - 1)}});
+    // Every track states its volume and keeps its sound dry, so that a tune sounds as
+    // loud as it was balanced, whatever the tune before it left on the channel and
+    // whether or not the synthesizer has its reverb and chorus switched on.
+    control(channelVolume, volume);
+    control(reverbSend, 0);
+    control(chorusSend, 0);
+    for (const std::uint8_t generator : {chorusSendGenerator, reverbSendGenerator}) {
+        control(nrpn, soundFontNrpn);
+        control(nrpnFine, generator);
+        control(dataEntryFine, wholeSendAway & 0x7f); // the fine part first: the coarse one applies both
+        control(dataEntry, wholeSendAway >> 7);
+    }
+    control(nrpn, nrpnNull);
+    control(nrpnFine, nrpnNull);
     for (const Note &note : track.notes) {
         for (int key : note.keys) {
             events.push_back({note.startTick, 1,
@@ -123,7 +160,7 @@ std::vector<std::uint8_t> standardMidiFile(const Tune &tune)
     header.appendTo(file);
     tempoTrack(tune).appendTo(file);
     for (const Track &track : tune.tracks)
-        partTrack(track, tune.lengthTicks).appendTo(file);
+        partTrack(track, tune.volume, tune.lengthTicks).appendTo(file);
     return file;
 }
 
