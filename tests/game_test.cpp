@@ -935,8 +935,9 @@ TEST_F(ZunoTest, RevealedBoardScreenshotsOfEveryObjectSet)
         const bool colours = z.ObjectSet >= Objects::ColorsFixed;
         for (int i = 1; i <= z.TileCount; ++i) {
             EXPECT_NE(z.G[i]->picture(), z.list2(BoardPictures::TileBack)) << s.name << " tile " << i;
-            if (colours)
+            if (colours) {
                 EXPECT_NE(z.G[i]->BackColor(), QColor(192, 192, 192)) << s.name << " tile " << i << " has its colour";
+            }
             EXPECT_TRUE(shotShowsTile(shot, i)) << s.name << ": tile " << i << " shows its face";
         }
     }

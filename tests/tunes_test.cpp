@@ -29,8 +29,9 @@ TEST_F(ZunoTest, RightAndWrongJinglesFollowTheTuneMode)
         clearSequencerLog();
         zuno().PlayWrong();
         EXPECT_EQ(sequencerLog().contains("FileName=73.MID"), c.wrong) << c.tunesOff << c.timed;
-        if (!c.wrong)
+        if (!c.wrong) {
             EXPECT_TRUE(sequencerLog().isEmpty()) << "a silent tune does not touch the device";
+        }
     }
 }
 
@@ -468,8 +469,9 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
         EXPECT_LT(m.peak, 1.0f) << name.toStdString() << " must not clip";
         EXPECT_GE(m.soundingSeconds, kind->shortest) << name.toStdString() << " (" << kind->what << ")";
         EXPECT_LE(m.soundingSeconds, kind->longest) << name.toStdString() << " (" << kind->what << ")";
-        if (std::string(kind->what) == "match tune")
+        if (std::string(kind->what) == "match tune") {
             EXPECT_TRUE(matchTunes.insert(midi).second) << name.toStdString() << " is the same as another pair's";
+        }
     }
     EXPECT_EQ(matchTunes.size(), 36u);
 }

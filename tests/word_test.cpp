@@ -648,13 +648,15 @@ protected:
         EXPECT_EQ(z.lblNana->Caption(), e.caption) << "tick " << tick;
         EXPECT_TRUE(z.lblNana->Visible());
         EXPECT_EQ(z.Timer1.Interval(), e.interval) << "tick " << tick;
-        if (!e.board)
+        if (!e.board) {
             EXPECT_EQ(z.txtWord->Text(), e.word) << "tick " << tick;
+        }
         for (int i = 1; i <= z.TileCount; ++i) {
             EXPECT_EQ(z.G[i]->Visible(), e.board) << "tick " << tick << " tile " << i;
             EXPECT_FALSE(z.G[i]->isEnabled()) << "tick " << tick << " tile " << i;
-            if (e.board)
+            if (e.board) {
                 EXPECT_EQ(z.TileStates[i], tick == 1 ? FaceUp : Displayed) << "tick " << tick << " tile " << i;
+            }
         }
         for (const platform::SurfaceControl *hidden :
              std::initializer_list<const platform::SurfaceControl *>{z.lblplayer1.get(), z.lblplayer2.get(), z.Shpplay1.get(),
