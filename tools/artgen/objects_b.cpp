@@ -347,13 +347,15 @@ void drawPoliceBox(QPainter &p, int frame)
 // 18: a wall clock; the brass pendulum swings to and fro behind the glass.
 void drawPendulumClock(QPainter &p, int frame)
 {
-    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(240, 226, 170));
+    // Pale blue wallpaper and honey oak: the grandfather clock stands in a dark
+    // green room in mahogany, so the two clocks never pass for each other.
+    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(200, 222, 240));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(225, 205, 140));
+    p.setBrush(QColor(226, 238, 248));
     for (double x = 3; x < Tile; x += 8)
         p.drawRect(QRectF(x, 0, 3, Tile));
 
-    const QColor wood(122, 64, 24), woodDark(78, 38, 12);
+    const QColor wood(196, 136, 64), woodDark(120, 76, 28);
     // Case body, then the round head with the dial.
     p.setBrush(wood);
     p.setPen(QPen(woodDark, 1));

@@ -94,8 +94,11 @@ void drawFish(QPainter &p, int frame)
     const QColor rim(130, 45, 0);
     const QColor fin(255, 100, 10);
 
+    // The fish is drawn smaller than its water so the beating tail stays inside.
     p.save();
-    p.translate(-1.5, 0);
+    p.translate(23, cy);
+    p.scale(0.84, 0.84);
+    p.translate(-24.5, -cy);
     p.save();
     p.translate(36, cy);
     p.rotate(24 * std::sin(a * 2));
@@ -164,7 +167,7 @@ void drawFish(QPainter &p, int frame)
 
     for (int i = 0; i < 3; ++i) {
         const double t = loopPosition(frame, i / 3.0);
-        const QPointF c(8 + 1.5 * std::sin(t * 9), 19 - 18 * t);
+        const QPointF c(8 + 1.5 * std::sin(t * 9), 20 - 14 * t); // bursts below the top edge
         const double r = 1.3 + 1.7 * t;
         p.setPen(pen(QColor(235, 250, 255), 0.9));
         p.setBrush(QColor(255, 255, 255, 50));
@@ -391,8 +394,15 @@ void drawHulaDancer(QPainter &p, int frame)
     const double chestX = 24.5 + 1.0 * s;
     const double headX = 24.5 - 0.5 * s;
 
-    drawLimb(p, QPointF(hipX - 2.5, 35), QPointF(21, 46.5), skin, skinRim, 3.2);
-    drawLimb(p, QPointF(hipX + 2.5, 35), QPointF(28, 46.5), skin, skinRim, 3.2);
+    // The dancer is drawn a little smaller than her scene, so her feet stand on
+    // the sand and her hands keep clear of the sides.
+    p.save();
+    p.translate(24.5, 2);
+    p.scale(0.88, 0.88);
+    p.translate(-24.5, -2);
+    const double step = 1.2 * s;
+    drawLimb(p, QPointF(hipX - 2.5, 35), QPointF(21 + step, 46.5), skin, skinRim, 3.2);
+    drawLimb(p, QPointF(hipX + 2.5, 35), QPointF(28 + step, 46.5), skin, skinRim, 3.2);
 
     QPainterPath hairBack(QPointF(headX - 4.5, 8));
     hairBack.cubicTo(headX - 6, 14, headX - 6.5, 18, headX - 5.5, 21);
@@ -476,6 +486,7 @@ void drawHulaDancer(QPainter &p, int frame)
     }
     p.setPen(pen(QColor(255, 220, 60), 1.6));
     p.drawLine(QPointF(hipX - 5, 27.8), QPointF(hipX + 5, 27.8));
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 29 frog
@@ -775,13 +786,13 @@ void drawMouse(QPainter &p)
 
 void drawGrandfatherClock(QPainter &p, int frame)
 {
-    p.fillRect(Tile, QColor(245, 225, 160));
+    p.fillRect(Tile, QColor(52, 96, 62));
     for (int x = 2; x < 49; x += 6)
-        p.fillRect(QRectF(x, 0, 2.5, 45), QColor(252, 238, 190));
-    p.fillRect(QRectF(0, 45.5, 49, 3.5), QColor(150, 95, 45));
-    p.fillRect(QRectF(0, 45.5, 49, 0.8), QColor(100, 60, 25));
+        p.fillRect(QRectF(x, 0, 2.5, 45), QColor(68, 116, 76));
+    p.fillRect(QRectF(0, 45.5, 49, 3.5), QColor(176, 130, 80));
+    p.fillRect(QRectF(0, 45.5, 49, 0.8), QColor(120, 84, 44));
 
-    const QColor wood(145, 65, 25), woodRim(60, 25, 8), woodLight(190, 105, 50);
+    const QColor wood(112, 30, 22), woodRim(40, 8, 4), woodLight(160, 62, 44);
     p.setPen(pen(woodRim, 0.9));
     p.setBrush(wood);
     p.drawRect(QRectF(12.5, 43.5, 20, 2));
@@ -823,8 +834,9 @@ void drawGrandfatherClock(QPainter &p, int frame)
     for (int h = 0; h < 12; ++h)
         p.drawEllipse(polar(dial, 4.1, 90 - h * 30), 0.45, 0.45);
     p.setPen(pen(QColor(20, 15, 10), 1));
-    p.drawLine(dial, polar(dial, 3.8, 90));
-    p.drawLine(dial, polar(dial, 2.6, 60));
+    // One o'clock: the hour the mouse runs down at.
+    p.drawLine(dial, polar(dial, 3.8, -90));
+    p.drawLine(dial, polar(dial, 2.6, -60));
 
     struct Place { double x, y; QTransform facing; };
     const QTransform up(0, -1, -1, 0, 0, 0), down(0, 1, -1, 0, 0, 0), left(-1, 0, 0, 1, 0, 0), right;
