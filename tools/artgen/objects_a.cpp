@@ -80,7 +80,8 @@ QPolygonF polygon(std::initializer_list<QPointF> corners)
 // also match up across the loop.
 void drawTurningCube(QPainter &p, int frame)
 {
-    p.fillRect(TileRect, QColor(6, 6, 22));
+    // Deep teal, so the cube's night is not the cannon's or the fireworks'.
+    fillVertical(p, TileRect, QColor(0, 100, 105), QColor(0, 44, 54));
     const double yaw = qDegreesToRadians(15.0 + 90.0 * frame / 8.0);
     const double pitch = qDegreesToRadians(24.0);
     const double eye = 7.0;
@@ -250,7 +251,8 @@ void drawNoughtsAndCrosses(QPainter &p, int frame)
 
 void drawCountingDigit(QPainter &p, int frame)
 {
-    p.fillRect(TileRect, Qt::black);
+    // A black display set in a brushed metal housing.
+    fillVertical(p, TileRect, QColor(200, 202, 208), QColor(130, 132, 142));
     p.setPen(QPen(QColor(70, 70, 78), 1.0));
     p.setBrush(QColor(18, 18, 22));
     p.drawRoundedRect(QRectF(7.5, 1.5, 34, 46), 3, 3);

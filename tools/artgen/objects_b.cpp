@@ -90,8 +90,8 @@ void drawHangman(QPainter &p, int frame)
 // feet trots along a corridor, mouth snapping, and the dots it passes vanish.
 void drawDotEater(QPainter &p, int frame)
 {
-    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(18, 10, 48));
-    p.setPen(roundPen(QColor(190, 70, 230), 2.0));
+    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(84, 10, 40));
+    p.setPen(roundPen(QColor(255, 140, 200), 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QLineF(2, 11, 47, 11));
     p.drawLine(QLineF(2, 40, 47, 40));
@@ -269,7 +269,12 @@ void drawRoad(QPainter &p, int frame)
 // lamp lighting once it has fully arrived.
 void drawPoliceBox(QPainter &p, int frame)
 {
-    fillVertical(p, QRectF(0, 0, Tile, Tile), QColor(12, 8, 40), QColor(44, 24, 90));
+    // The box arrives out of a glowing amber whirl.
+    QRadialGradient whirl(QPointF(Centre, 26), 34);
+    whirl.setColorAt(0, QColor(255, 196, 90));
+    whirl.setColorAt(0.55, QColor(220, 110, 40));
+    whirl.setColorAt(1, QColor(110, 30, 20));
+    p.fillRect(QRectF(0, 0, Tile, Tile), whirl);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 140));
     for (QPointF s : {QPointF(4, 6), QPointF(44, 4), QPointF(41, 20), QPointF(6, 30), QPointF(45, 38), QPointF(9, 16)})

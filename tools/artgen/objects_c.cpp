@@ -325,7 +325,8 @@ void drawBurst(QPainter &p, QPointF centre, int age, double size, const QColor *
 
 void drawFireworks(QPainter &p, int frame)
 {
-    fillGradient(p, Tile, QColor(5, 5, 30), QColor(45, 25, 95));
+    // Dusk: the last of the sunset glows behind the town.
+    fillGradient(p, Tile, QColor(10, 10, 46), QColor(200, 90, 60));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 220));
     for (QPointF star : {QPointF(4, 5), QPointF(44, 4), QPointF(7, 27), QPointF(42, 29), QPointF(31, 3),
