@@ -593,21 +593,26 @@ void drawPoliceCar(QPainter &p, QPointF at, bool blueLit, int frame)
     p.restore();
 }
 
+// Two cars race along the street, one lane apart and half a run behind each
+// other. Each drives a car's length and a tile's width in the eight frames,
+// leaving on the right as it comes back in on the left, so the loop never stops.
 void drawPoliceCars(QPainter &p, int frame)
 {
-    fillVertical(p, TileRect, QColor(10, 10, 30), QColor(30, 30, 50));
-    p.fillRect(QRectF(0, 20, Tile, 29), QColor(55, 55, 62));
-    p.fillRect(QRectF(0, 20, Tile, 1), QColor(200, 200, 200));
-    // Lane marks slide back a quarter of their spacing a frame, so the road runs by.
+    fillVertical(p, QRectF(0, 0, Tile, 14), QColor(10, 10, 30), QColor(30, 30, 50));
+    p.fillRect(QRectF(0, 14, Tile, 35), QColor(55, 55, 62));
+    p.fillRect(QRectF(0, 14, Tile, 1), QColor(200, 200, 200));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 235, 235));
-    for (int i = -1; i < 6; ++i) {
-        const double x = i * 10.0 - (frame % 4) * 2.5;
-        p.drawRect(QRectF(x, 30.5, 5, 1.2));
-    }
-    const bool blueFirst = frame % 4 < 2;
-    drawPoliceCar(p, QPointF(2, 7), blueFirst, frame);
-    drawPoliceCar(p, QPointF(17, 30.5), !blueFirst, frame);
+    for (int i = 0; i < 5; ++i)
+        p.drawRect(QRectF(i * 10.0 + 2.5, 31.5, 5, 1.2));
+
+    constexpr double CarLength = 30, Run = Tile + CarLength;
+    const double travelled = Run * frame / 8.0;
+    const bool blueFirst = frame % 2 == 0;
+    const double farX = std::fmod(travelled + Run / 2, Run) - CarLength;
+    drawPoliceCar(p, QPointF(farX, 14), blueFirst, frame);
+    const double nearX = std::fmod(travelled, Run) - CarLength;
+    drawPoliceCar(p, QPointF(nearX, 31.5), !blueFirst, frame);
 }
 
 // ---------------------------------------------------------------- 8: jack-in-the-box
