@@ -189,11 +189,14 @@ void drawBubbles(QPainter &p, int frame)
     }
 }
 
-// 16: the road's centre dashes, kerbs and verge stripes rush out of the
-// horizon towards the driver; the dashboard and wheel hold still in front.
+// 16: the road's centre dashes, kerbs, verge stripes and posts rush out of the
+// horizon towards the driver, the road winds left and right and the wheel
+// turns with it; the dashboard holds still in front.
 void drawRoad(QPainter &p, int frame)
 {
     const double horizon = 15;
+    // The far road swings to one side and back over the loop.
+    const double bend = 12 * std::sin(turn(frame));
     const double vanish = Centre;
     fillVertical(p, QRectF(0, 0, Tile, horizon), QColor(70, 150, 235), QColor(190, 225, 250));
     p.fillRect(QRectF(0, horizon, Tile, Tile - horizon), QColor(60, 150, 50));
@@ -201,12 +204,12 @@ void drawRoad(QPainter &p, int frame)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 120, 90));
     QPainterPath hills;
-    hills.moveTo(0, horizon);
-    hills.cubicTo(6, 9, 12, 10, 18, horizon);
-    hills.cubicTo(28, 8, 38, 7, 49, horizon - 1);
-    hills.lineTo(49, horizon);
+    hills.moveTo(-10, horizon);
+    hills.cubicTo(-4, 9, 2, 10, 8, horizon);
+    hills.cubicTo(18, 8, 28, 7, 39, horizon - 1);
+    hills.cubicTo(46, 8, 54, 9, 60, horizon);
     hills.closeSubpath();
-    p.drawPath(hills);
+    p.drawPath(hills.translated(5 - bend * 0.6, 0));
 
     // Perspective: a point at distance z sits depth / z below the horizon, and
     // the road is roadHalf / z wide either side of the middle. Bands of one
@@ -214,9 +217,10 @@ void drawRoad(QPainter &p, int frame)
     const double depth = 24, roadHalf = 22, kerb = 3, period = 1.0;
     const double shift = period * frame / 8.0;
     auto rowOf = [&](double z) { return horizon + depth / z; };
+    auto columnOf = [&](double z, double lateral) { return vanish + bend * (1 - 0.3 / z) + lateral / z; };
     auto band = [&](double zNear, double zFar, double from, double to) {
-        return QPolygonF({{vanish + from / zFar, rowOf(zFar)}, {vanish + to / zFar, rowOf(zFar)},
-                          {vanish + to / zNear, rowOf(zNear)}, {vanish + from / zNear, rowOf(zNear)}});
+        return QPolygonF({{columnOf(zFar, from), rowOf(zFar)}, {columnOf(zFar, to), rowOf(zFar)},
+                          {columnOf(zNear, to), rowOf(zNear)}, {columnOf(zNear, from), rowOf(zNear)}});
     };
     p.setBrush(QColor(100, 100, 106));
     p.drawPolygon(band(0.3, 1000, -roadHalf - kerb, roadHalf + kerb));
@@ -225,7 +229,7 @@ void drawRoad(QPainter &p, int frame)
         const double zFar = zNear + period / 2;
         if (zNear <= 0.05)
             continue;
-        p.setBrush(QColor(110, 195, 80));
+        p.setBrush(QColor(120, 205, 85));
         p.drawPolygon(band(zNear, zFar, -200, -roadHalf - kerb));
         p.drawPolygon(band(zNear, zFar, roadHalf + kerb, 200));
         p.setBrush(Qt::white);
@@ -235,6 +239,20 @@ void drawRoad(QPainter &p, int frame)
         p.setBrush(QColor(220, 30, 30));
         p.drawPolygon(band(zFar, zFar + period / 2, -roadHalf - kerb, -roadHalf));
         p.drawPolygon(band(zFar, zFar + period / 2, roadHalf, roadHalf + kerb));
+    }
+    // Marker posts on both verges, one every other period, nearest drawn last.
+    for (int i = 20; i >= 0; --i) {
+        const double z = 0.45 + 2 * i * period - 2 * shift;
+        if (z <= 0.4)
+            continue;
+        for (double side : {-1.0, 1.0}) {
+            const double x = columnOf(z, side * (roadHalf + kerb + 5));
+            const double foot = rowOf(z), height = 13 / z, width = std::max(0.7, 2.2 / z);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(x - width / 2, foot - height, width, height));
+            p.setBrush(QColor(220, 30, 30));
+            p.drawRect(QRectF(x - width / 2, foot - height, width, height * 0.3));
+        }
     }
 
     // Dashboard with its gauges, and the wheel in front of it.
@@ -258,8 +276,15 @@ void drawRoad(QPainter &p, int frame)
     p.drawEllipse(QPointF(Centre, 51), 14, 14);
     p.setPen(QPen(QColor(120, 120, 128), 1));
     p.drawArc(QRectF(Centre - 15, 36, 30, 30), 45 * 16, 90 * 16);
+    p.save();
+    p.translate(Centre, 51);
+    p.rotate(bend * 2.5);
     p.setPen(QPen(QColor(18, 18, 20), 3));
-    p.drawLine(QLineF(Centre - 13, 49, Centre + 13, 49));
+    p.drawLine(QLineF(-13, -2, 13, -2));
+    // The top mark of the rim shows how far the wheel is turned.
+    p.setPen(QPen(QColor(230, 60, 40), 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(QRectF(-14, -14, 28, 28), 84 * 16, 12 * 16);
+    p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));
     p.drawEllipse(QPointF(Centre, 49), 5, 3.5);
