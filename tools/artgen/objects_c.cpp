@@ -988,7 +988,11 @@ void drawTea(QPainter &p, int frame)
     const double tilt[Frames] = {0, 25, 40, 42, 20, 0, 0, 0};
     const double level[Frames] = {0, 0, 0.35, 0.75, 1, 1, 1, 1};
     const QPointF cupCentre(36, 31);
+    // The cup stands a little in from the right so its handle keeps clear of the edge.
+    const double cupShift = -2.5;
 
+    p.save();
+    p.translate(cupShift, 0);
     p.setPen(pen(QColor(80, 80, 100), 0.9));
     p.setBrush(QColor(250, 250, 250));
     p.drawEllipse(QPointF(36, 43), 11.5, 2.5);
@@ -1015,31 +1019,48 @@ void drawTea(QPainter &p, int frame)
         p.drawEllipse(cupCentre + QPointF(0, 1.1 * (1 - l)), 4.5 + 2.9 * l, 1.2 + 1 * l);
     }
 
-    if (frame >= 4) {
-        const double theta = (frame - 4) * 90.0;
+    // Three strokes of the spoon a third of a turn apart, then it rests on the saucer.
+    if (frame >= 4 && frame < 7) {
+        const double theta = (frame - 4) * 120.0 + 30;
         p.setPen(pen(teaLight, 0.8));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(cupCentre.x() - 4.5, cupCentre.y() - 1.3, 9, 2.6), int(theta * 16), 200 * 16);
         const QPointF dip(36 + 3.5 * std::cos(qDegreesToRadians(theta)), 31 + 1 * std::sin(qDegreesToRadians(theta)));
-        const QPointF grip(41 + 2.5 * std::cos(qDegreesToRadians(theta)), 22 + 0.8 * std::sin(qDegreesToRadians(theta)));
+        const QPointF grip(40 + 5 * std::cos(qDegreesToRadians(theta)), 21.5 + 1.5 * std::sin(qDegreesToRadians(theta)));
         p.setPen(pen(QColor(90, 90, 100), 2.2));
         p.drawLine(dip, grip);
         p.setPen(pen(QColor(215, 215, 225), 1.1));
         p.drawLine(dip, grip);
 
+    }
+    if (frame == 7) {
+        p.setPen(pen(QColor(90, 90, 100), 2.2));
+        p.drawLine(QPointF(25.5, 43.5), QPointF(31, 42));
+        p.setPen(pen(QColor(215, 215, 225), 1.1));
+        p.drawLine(QPointF(25.5, 43.5), QPointF(31, 42));
+    }
+    if (frame >= 4) {
+        // The steam rises higher each frame once the cup is full.
         for (int i = 0; i < 2; ++i) {
-            const double shift = (frame - 4) * 1.5 + i * 3;
-            QPainterPath steam(QPointF(31 + i * 4, 27 - std::fmod(shift, 3)));
-            steam.cubicTo(29 + i * 4, 24, 33 + i * 4, 22, 31 + i * 4, 18 - std::fmod(shift, 3));
+            const double rise = (frame - 4) * 2.5 + i * 1.5;
+            QPainterPath steam(QPointF(32 + i * 4, 27 - rise * 0.3));
+            steam.cubicTo(30 + i * 4, 24 - rise * 0.5, 34 + i * 4, 22 - rise * 0.7, 32 + i * 4, 18 - rise);
             p.strokePath(steam, pen(QColor(255, 255, 255, 200), 1));
         }
     }
+    p.restore();
 
+    // The pot is drawn four fifths of its size about the pivot so that, tilted
+    // to pour, it stays inside the tile.
     const QPointF pivot(23, 25);
+    const QPointF place(24, 28);
+    QTransform potPlacement;
+    potPlacement.translate(place.x(), place.y());
+    potPlacement.rotate(tilt[frame]);
+    potPlacement.scale(0.8, 0.8);
+    potPlacement.translate(-pivot.x(), -pivot.y());
     p.save();
-    p.translate(pivot);
-    p.rotate(tilt[frame]);
-    p.translate(-pivot);
+    p.setTransform(potPlacement, true);
     const QColor potColour(205, 35, 35), potRim(100, 10, 10);
     QPainterPath potHandle(QPointF(6, 12));
     potHandle.cubicTo(-0.5, 11, -0.5, 22, 6.5, 21.5);
@@ -1064,13 +1085,9 @@ void drawTea(QPainter &p, int frame)
     p.restore();
 
     if (frame >= 2 && frame <= 3) {
-        QTransform t;
-        t.translate(pivot.x(), pivot.y());
-        t.rotate(tilt[frame]);
-        t.translate(-pivot.x(), -pivot.y());
-        const QPointF tip = t.map(QPointF(31.3, 9.5));
+        const QPointF tip = potPlacement.map(QPointF(31.3, 9.5));
         QPainterPath stream(tip);
-        stream.cubicTo(tip + QPointF(1.5, 1.5), QPointF(37, 24), QPointF(36.5, 31));
+        stream.cubicTo(tip + QPointF(1.5, 1.5), QPointF(37 + cupShift, 24), QPointF(36.5 + cupShift, 31));
         p.strokePath(stream, pen(tea, 2));
     }
 }
