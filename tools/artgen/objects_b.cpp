@@ -3,6 +3,7 @@
 // so the loop has no jump; pictures that build up (hangman, police box, music)
 // simply start again.
 #include "art.h"
+#include "lettering.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -574,24 +575,27 @@ void drawLotteryDrum(QPainter &p, int frame)
     p.setBrush(QColor(225, 225, 240));
     p.drawEllipse(hub, 1.8, 1.8);
 
-    // Tray of drawn balls; ball k falls from the chute on frame 2k and lands on 2k+1.
+    // Tray of drawn balls; ball k falls from the chute on frame 2k and lands on
+    // 2k+1. The balls are as big as the tray allows and their figures are set
+    // on whole pixels, so they read at 49 pixels.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 4, 36));
-    p.drawRoundedRect(QRectF(1.5, 38.5, 46, 10), 5, 5);
-    const QColor drawn[4] = {QColor(230, 40, 40), QColor(30, 150, 60), QColor(40, 90, 230), QColor(215, 105, 0)};
+    p.drawRoundedRect(QRectF(1, 36.5, 47, 12), 6, 6);
+    const QColor drawn[4] = {QColor(200, 20, 20), QColor(20, 120, 45), QColor(30, 70, 200), QColor(190, 80, 0)};
     const char *const numbers[4] = {"7", "23", "41", "16"};
-    p.setFont(sansFont(6, true));
+    const QFont figures = sansFont(8, true);
     for (int k = 0; k < 4; ++k) {
         QPointF at;
         if (frame == 2 * k)
-            at = QPointF(Centre, 34.5);
+            at = QPointF(Centre, 31.5);
         else if (frame > 2 * k)
-            at = QPointF(7.5 + 11.3 * k, 43.5);
+            at = QPointF(7 + 11.6 * k, 42.5);
         else
             continue;
-        drawBall(p, at, 4.7, drawn[k]);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(at.x() - 5, at.y() - 4, 10, 8), Qt::AlignCenter, QString::fromLatin1(numbers[k]));
+        drawBall(p, at, 5.4, drawn[k]);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(centredText(QString::fromLatin1(numbers[k]), figures, QRectF(at.x() - 5, at.y() - 5, 10, 10)));
     }
 }
 
