@@ -836,15 +836,25 @@ void drawSteamTrain(QPainter &p, int frame)
     p.setBrush(QColor(110, 110, 120));
     p.drawRect(QRectF(0, 43, Tile, 1.5));
 
-    // Steam: four puffs at staggered ages drift back and grow as they fade.
+    // The engine surges forward and back on its coupling and bobs on its springs
+    // with every beat, while the wheels turn under it.
+    const double surge = 2.5 * std::sin(turn(frame));
+    const double bob = frame % 2 ? 0.8 : 0;
+    p.save();
+    p.translate(surge, 0);
+
+    // Steam: four puffs at staggered ages drift back, low enough to stay under
+    // the top edge, and grow as they fade.
     for (int i = 0; i < 4; ++i) {
         const double age = std::fmod(frame + 2.0 * i, 8.0);
-        const QPointF c(34.5 - age * 3.0, 10 - age * 1.1);
-        const double r = 2.4 + age * 0.75;
+        const QPointF c(34.5 - age * 3.6, 9 - age * 0.3);
+        const double r = 2 + age * 0.45;
         p.setBrush(QColor(255, 255, 255, int(255 * (1.0 - age / 10.0))));
         p.drawEllipse(c, r, r * 0.85);
     }
 
+    p.save();
+    p.translate(0, bob);
     // Boiler, smokebox, chimney and dome.
     p.setBrush(QColor(220, 30, 40));
     p.drawRoundedRect(QRectF(17, 21, 21, 12), 3, 3);
@@ -869,35 +879,38 @@ void drawSteamTrain(QPainter &p, int frame)
     p.drawRect(QRectF(4, 33, 38, 2.5));
     p.setBrush(QColor(255, 200, 40));
     p.drawPolygon(QPolygonF({{41, 33}, {45.5, 42.5}, {41, 42.5}}));
+    p.restore();
 
-    // Wheels: the crank pins turn a full circle a loop, carrying the rod with them.
+    // Wheels: a light tyre and four dark spokes, turning an eighth of a circle a
+    // frame; the crank pins turn with them, carrying the rod.
     const double angle = turn(frame); // clockwise on screen, rolling to the right
+    const auto wheel = [&p, angle](QPointF c, double r) {
+        p.setPen(QPen(QColor(255, 210, 40), 1.2));
+        p.setBrush(QColor(220, 36, 36));
+        p.drawEllipse(c, r, r);
+        p.setPen(QPen(QColor(90, 10, 10), 1.1, Qt::SolidLine, Qt::FlatCap));
+        for (int k = 0; k < 2; ++k) {
+            const QPointF d((r - 0.9) * std::cos(angle + k * M_PI / 2), (r - 0.9) * std::sin(angle + k * M_PI / 2));
+            p.drawLine(c - d, c + d);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 210, 40));
+        p.drawEllipse(c, 1.3, 1.3);
+    };
     const QPointF big[2] = {{13, 38}, {26, 38}};
     const double pin = 3.2;
-    for (QPointF c : big) {
-        p.setPen(QPen(QColor(150, 20, 20), 0.8));
-        p.setBrush(QColor(230, 40, 40));
-        p.drawEllipse(c, 5.5, 5.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 20, 20));
-        p.drawEllipse(c - QPointF(pin * std::cos(angle), pin * std::sin(angle)), 2.4, 2.4);
-        p.setBrush(QColor(255, 210, 40));
-        p.drawEllipse(c, 1.5, 1.5);
-    }
-    p.setPen(QPen(QColor(150, 20, 20), 0.8));
-    p.setBrush(QColor(230, 40, 40));
-    p.drawEllipse(QPointF(37, 39.5), 3.7, 3.7);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 210, 40));
-    p.drawEllipse(QPointF(37, 39.5), 1.1, 1.1);
+    for (QPointF c : big)
+        wheel(c, 5.5);
+    wheel(QPointF(37, 39.5), 3.7);
 
-    const QPointF offset(pin * std::cos(angle), pin * std::sin(angle));
-    p.setPen(roundPen(QColor(225, 225, 235), 1.6));
+    const QPointF offset(pin * std::cos(angle + M_PI / 4), pin * std::sin(angle + M_PI / 4));
+    p.setPen(roundPen(QColor(235, 235, 245), 1.6));
     p.drawLine(big[0] + offset, big[1] + offset);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 90, 100));
+    p.setBrush(QColor(60, 60, 70));
     for (QPointF c : big)
         p.drawEllipse(c + offset, 1, 1);
+    p.restore();
 }
 
 } // namespace
