@@ -82,7 +82,7 @@ void drawFish(QPainter &p, int frame)
     p.drawPath(sand);
 
     struct Weed { double x, height, phase; };
-    for (const Weed &w : {Weed{3, 20, 0.0}, Weed{7.5, 13, 1.3}, Weed{45, 16, 2.2}}) {
+    for (const Weed &w : {Weed{5.5, 20, 0.0}, Weed{9.5, 13, 1.3}, Weed{43, 16, 2.2}}) {
         const double sway = 2.5 * std::sin(a + w.phase);
         QPainterPath stalk(QPointF(w.x, 47));
         stalk.cubicTo(w.x - 2 + sway * 0.3, 47 - w.height / 3, w.x + 2 + sway * 0.7, 47 - 2 * w.height / 3,
@@ -766,7 +766,7 @@ void drawMouse(QPainter &p)
 {
     const QColor rim(60, 60, 70), fur(155, 155, 165), pink(240, 150, 165);
     QPainterPath tail(QPointF(-4, -1.5));
-    tail.cubicTo(-8, -1, -8, -6, -12, -4);
+    tail.cubicTo(-7, -1, -7, -6, -9.5, -6);
     p.strokePath(tail, pen(pink, 0.9));
     p.setPen(pen(rim, 0.8));
     p.setBrush(fur);
@@ -841,7 +841,7 @@ void drawGrandfatherClock(QPainter &p, int frame)
 
     struct Place { double x, y; QTransform facing; };
     const QTransform up(0, -1, -1, 0, 0, 0), down(0, 1, -1, 0, 0, 0), left(-1, 0, 0, 1, 0, 0), right;
-    const Place places[Frames] = {{41, 45.5, left}, {32, 40.5, up}, {29.5, 32, up}, {29.5, 24, up},
+    const Place places[Frames] = {{36.5, 45.5, left}, {32, 36.5, up}, {29.5, 32, up}, {29.5, 24, up},
                                   {31.5, 15, up}, {23, 8.6, right}, {31.5, 14, down}, {29.5, 29, down}};
     const Place &m = places[frame];
     p.save();
