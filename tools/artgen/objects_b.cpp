@@ -589,10 +589,10 @@ void drawLotteryDrum(QPainter &p, int frame)
         if (frame == 2 * k)
             at = QPointF(Centre, 31.5);
         else if (frame > 2 * k)
-            at = QPointF(7 + 11.6 * k, 42.5);
+            at = QPointF(7.5 + 11.4 * k, 42);
         else
             continue;
-        drawBall(p, at, 5.4, drawn[k]);
+        drawBall(p, at, 5.3, drawn[k]);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawPath(centredText(QString::fromLatin1(numbers[k]), figures, QRectF(at.x() - 5, at.y() - 5, 10, 10)));

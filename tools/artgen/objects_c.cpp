@@ -842,7 +842,7 @@ void drawGrandfatherClock(QPainter &p, int frame)
     struct Place { double x, y; QTransform facing; };
     const QTransform up(0, -1, -1, 0, 0, 0), down(0, 1, -1, 0, 0, 0), left(-1, 0, 0, 1, 0, 0), right;
     const Place places[Frames] = {{36.5, 45.5, left}, {32, 36.5, up}, {29.5, 32, up}, {29.5, 24, up},
-                                  {31.5, 15, up}, {23, 8.6, right}, {31.5, 14, down}, {29.5, 29, down}};
+                                  {31.5, 15, up}, {23, 9.6, right}, {31.5, 14, down}, {29.5, 29, down}};
     const Place &m = places[frame];
     p.save();
     p.translate(m.x, m.y);
