@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -590,25 +591,47 @@ const Country Countries[36] = {
 };
 
 // The country's name in bold type, with a margin of three pixels on either
-// side: a long name is set smaller, and one that would become too small to read
-// goes on two lines, for which the flag gives up a little of its height.
+// side. All names share one size, the largest at which every name that fits on
+// one line at a readable size does; a name that does not goes on two lines, for
+// which the flag gives up a little of its height.
 struct NameLayout {
     QStringList lines;
     QFont font;
     double flagHeight;
 };
 
+constexpr double NameRoom = 43, LargestName = 11.5, SmallestName = 9.5;
+
+// The size at which `text` just fills the room.
+double fittingSize(const QString &text)
+{
+    QPainterPath path;
+    path.addText(0, 0, sansFont(LargestName, true), text);
+    return LargestName * NameRoom / path.boundingRect().width();
+}
+
+bool fitsOnOneLine(const QString &name)
+{
+    return fittingSize(name) >= SmallestName || !name.contains(QLatin1Char(' '));
+}
+
+double sharedNameSize()
+{
+    double size = LargestName;
+    for (const Country &country : Countries) {
+        const QString name = QString::fromLatin1(country.name);
+        if (fitsOnOneLine(name))
+            size = std::min(size, std::floor(fittingSize(name)));
+    }
+    return size;
+}
+
 NameLayout layoutName(const QString &name)
 {
-    const double room = 43, largest = 11.5, smallestOnOneLine = 9.5;
-    QPainterPath text;
-    text.addText(0, 0, sansFont(largest, true), name);
-    const double fitting = largest * room / text.boundingRect().width();
-    if (fitting >= largest)
-        return {{name}, sansFont(largest, true), H};
-    if (fitting >= smallestOnOneLine || !name.contains(' '))
-        return {{name}, sansFont(std::floor(fitting), true), H};
-    return {name.split(QLatin1Char(' ')), sansFont(smallestOnOneLine, true), 28};
+    static const double size = sharedNameSize();
+    if (fitsOnOneLine(name))
+        return {{name}, sansFont(size, true), H};
+    return {name.split(QLatin1Char(' ')), sansFont(std::min(size, SmallestName), true), 28};
 }
 
 void nameStrip(QPainter &p, const NameLayout &layout)
