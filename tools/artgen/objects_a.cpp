@@ -213,8 +213,12 @@ void drawChristmasTree(QPainter &p, int frame)
 
 void drawNoughtsAndCrosses(QPainter &p, int frame)
 {
-    p.fillRect(TileRect, QColor(22, 70, 42));
-    p.setPen(QPen(QColor(235, 235, 220), 2.0, Qt::SolidLine, Qt::RoundCap));
+    // Played in ink on ruled paper, so it is not taken for the hangman's blackboard.
+    p.fillRect(TileRect, QColor(250, 248, 236));
+    p.setPen(QPen(QColor(222, 230, 245), 1.0));
+    for (double y = 4.5; y < Tile; y += 6)
+        p.drawLine(QPointF(0, y), QPointF(Tile, y));
+    p.setPen(QPen(QColor(40, 40, 64), 2.0, Qt::SolidLine, Qt::RoundCap));
     for (double at : {17.0, 32.0}) {
         p.drawLine(QPointF(at, 3), QPointF(at, 46));
         p.drawLine(QPointF(3, at), QPointF(46, at));
@@ -228,11 +232,11 @@ void drawNoughtsAndCrosses(QPainter &p, int frame)
     for (int i = 0; i < frame; ++i) {
         const QPointF c = cell(moves[i].row, moves[i].column);
         if (i % 2 == 0) {
-            p.setPen(QPen(QColor(255, 215, 0), 3.0, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(215, 30, 30), 3.0, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
             p.drawLine(c + QPointF(-4.5, 4.5), c + QPointF(4.5, -4.5));
         } else {
-            p.setPen(QPen(QColor(100, 205, 255), 2.6));
+            p.setPen(QPen(QColor(30, 80, 205), 2.6));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(c, 4.6, 4.6);
         }
@@ -240,9 +244,9 @@ void drawNoughtsAndCrosses(QPainter &p, int frame)
     if (frame == 7) {
         const QPointF from = cell(2, 0) + QPointF(-5, 5);
         const QPointF to = cell(0, 2) + QPointF(5, -5);
-        p.setPen(QPen(QColor(90, 0, 0), 5.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(0, 70, 20), 5.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from, to);
-        p.setPen(QPen(QColor(255, 50, 50), 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(40, 190, 70), 3.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from, to);
     }
 }
@@ -815,7 +819,8 @@ void drawJumpingJack(QPainter &p, int frame)
 
 void drawBouncingBall(QPainter &p, int frame)
 {
-    fillVertical(p, QRectF(0, 0, Tile, 39), QColor(20, 30, 80), QColor(60, 90, 160));
+    // A lilac playroom wall: the cannon has the night sky to itself.
+    fillVertical(p, QRectF(0, 0, Tile, 39), QColor(222, 212, 240), QColor(180, 166, 214));
     fillVertical(p, QRectF(0, 39, Tile, 10), QColor(200, 140, 70), QColor(130, 80, 35));
     p.fillRect(QRectF(0, 39, Tile, 1), QColor(90, 50, 20));
 
@@ -840,7 +845,7 @@ void drawBouncingBall(QPainter &p, int frame)
     p.drawEllipse(QPointF(Centre, floorY), 9.5 * shade * sx, 2.0 * shade);
 
     if (frame == 0) {
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(70, 50, 110, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(11, 42), QPointF(7.5, 39.5));
         p.drawLine(QPointF(38, 42), QPointF(41.5, 39.5));
         p.drawLine(QPointF(13, 38), QPointF(11.5, 34.5));
@@ -866,7 +871,7 @@ void drawBouncingBall(QPainter &p, int frame)
     if (frame == 1 || frame == 7) {
         const double y = frame == 1 ? cy + radius * sy + 1 : cy - radius * sy - 1;
         const double dir = frame == 1 ? 1 : -1;
-        p.setPen(QPen(QColor(255, 255, 255, 150), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(70, 50, 110, 150), 0.9, Qt::SolidLine, Qt::RoundCap));
         for (double x : {-3.5, 0.0, 3.5})
             p.drawLine(QPointF(Centre + x, y), QPointF(Centre + x, y + dir * 5));
     }

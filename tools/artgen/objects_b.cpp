@@ -533,9 +533,10 @@ void drawBall(QPainter &p, QPointF c, double r, const QColor &colour)
 // time drops out of the chute and joins the row of numbers drawn.
 void drawLotteryDrum(QPainter &p, int frame)
 {
+    // A studio spotlight in steel blue: the singer has the purple to herself.
     QRadialGradient spot(QPointF(Centre, 16), 34);
-    spot.setColorAt(0, QColor(160, 60, 200));
-    spot.setColorAt(1, QColor(40, 8, 70));
+    spot.setColorAt(0, QColor(130, 160, 200));
+    spot.setColorAt(1, QColor(20, 28, 50));
     p.fillRect(QRectF(0, 0, Tile, Tile), spot);
 
     const QPointF hub(Centre, 17);
@@ -579,7 +580,7 @@ void drawLotteryDrum(QPainter &p, int frame)
     // 2k+1. The balls are as big as the tray allows and their figures are set
     // on whole pixels, so they read at 49 pixels.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 4, 36));
+    p.setBrush(QColor(10, 14, 28));
     p.drawRoundedRect(QRectF(1, 36.5, 47, 12), 6, 6);
     const QColor drawn[4] = {QColor(200, 20, 20), QColor(20, 120, 45), QColor(30, 70, 200), QColor(190, 80, 0)};
     const char *const numbers[4] = {"7", "23", "41", "16"};
