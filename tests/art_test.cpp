@@ -12,7 +12,8 @@
 namespace {
 
 // What "touches the edge" means here. The ring is the outermost pixel of the
-// tile (two pixels on the 2x sheet: the same strip of the tile). A face keeps
+// tile, or the outermost two where the drawing keeps a wider margin (twice as
+// many on the 2x sheet: the same strip of the tile). A face keeps
 // its subject off the ring in two ways, and a face is checked for the ones its
 // drawing promises:
 // - A plain edge: the backdrop along that edge is one colour or a gentle
@@ -35,9 +36,12 @@ struct FaceCase {
     int frames;
     int plainEdges;
     bool stillBackdrop;
+    int sidesFromRow = 0; // the left and right edges are checked from this row down (ratio 1)
+    int margin = 1;       // the width of the ring at ratio 1
 };
 
 constexpr int objectItem(int object) { return 8 * object - 7; }
+constexpr int flagItem(int pair) { return 288 + pair; }
 constexpr int cardItem(int pair) { return 361 + pair; }
 
 const FaceCase Cases[] = {
@@ -52,6 +56,8 @@ const FaceCase Cases[] = {
     {"grandfather clock and mouse", objectItem(31), 8, 0, true},
     {"rose", objectItem(32), 8, Top | Left | Right, true},
     {"tea", objectItem(33), 8, Top, true},
+    // The flags run from edge to edge; the names under them keep two pixels clear.
+    {"flag names", flagItem(1), 36, Left | Right | Bottom, false, 34, 2},
     // Every card stands on its baize with a margin all round.
     {"playing cards", cardItem(1), 36, AllEdges, false},
 };
@@ -66,27 +72,27 @@ QImage face(const platform::PictureList &list, int item, int ratio)
     return list.picture(item, ratio).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Whether (x, y) lies in the ring of an image `ratio` pixels wide.
-bool inRing(const QImage &image, int x, int y, int ratio)
+// Whether (x, y) lies in a ring `width` pixels wide.
+bool inRing(const QImage &image, int x, int y, int width)
 {
-    return x < ratio || y < ratio || x >= image.width() - ratio || y >= image.height() - ratio;
+    return x < width || y < width || x >= image.width() - width || y >= image.height() - width;
 }
 
 // The first place along a plain edge where neighbours step too far, or "" if none.
-std::string plainEdgeFault(const QImage &image, int edges, int ratio)
+std::string plainEdgeFault(const QImage &image, const FaceCase &c, int ratio)
 {
     const int w = image.width(), h = image.height();
-    for (int depth = 0; depth < ratio; ++depth) {
+    for (int depth = 0; depth < c.margin * ratio; ++depth) {
         struct Line { Edge edge; const char *name; bool across; int fixed; };
         const Line lines[] = {{Top, "top", true, depth},
                               {Bottom, "bottom", true, h - 1 - depth},
                               {Left, "left", false, depth},
                               {Right, "right", false, w - 1 - depth}};
         for (const Line &line : lines) {
-            if (!(edges & line.edge))
+            if (!(c.plainEdges & line.edge))
                 continue;
             const int length = line.across ? w : h;
-            for (int i = 1; i < length; ++i) {
+            for (int i = line.across ? 1 : c.sidesFromRow * ratio + 1; i < length; ++i) {
                 const QRgb a = line.across ? image.pixel(i - 1, line.fixed) : image.pixel(line.fixed, i - 1);
                 const QRgb b = line.across ? image.pixel(i, line.fixed) : image.pixel(line.fixed, i);
                 if (difference(a, b) > PlainStep)
@@ -109,13 +115,13 @@ TEST(TileFaces, KeepTheirSubjectOffTheTileEdge)
             for (int frame = 0; frame < c.frames; ++frame) {
                 const int item = c.firstItem + frame;
                 const QImage image = face(faces, item, ratio);
-                EXPECT_EQ(plainEdgeFault(image, c.plainEdges, ratio), "") << "item " << item;
+                EXPECT_EQ(plainEdgeFault(image, c, ratio), "") << "item " << item;
                 if (!c.stillBackdrop)
                     continue;
                 int changed = 0;
                 for (int y = 0; y < image.height(); ++y)
                     for (int x = 0; x < image.width(); ++x)
-                        if (inRing(image, x, y, ratio) && difference(image.pixel(x, y), first.pixel(x, y)) > StillTolerance)
+                        if (inRing(image, x, y, c.margin * ratio) && difference(image.pixel(x, y), first.pixel(x, y)) > StillTolerance)
                             ++changed;
                 EXPECT_EQ(changed, 0) << "item " << item << ": ring pixels that move against the first frame";
             }

@@ -590,7 +590,7 @@ const Country Countries[36] = {
     {"Malaysia", malaysia},   {"Jordan", jordan},      {"Kenya", kenya},
 };
 
-// The country's name in bold type, with a margin of three pixels on either
+// The country's name in bold type, with a margin of two and a half pixels on either
 // side. All names share one size, the largest at which every name that fits on
 // one line at a readable size does; a name that does not goes on two lines, for
 // which the flag gives up a little of its height.
@@ -600,14 +600,15 @@ struct NameLayout {
     double flagHeight;
 };
 
-constexpr double NameRoom = 43, LargestName = 11.5, SmallestName = 9.5;
+constexpr double NameRoom = 44, LargestName = 11.5, SmallestName = 9.5;
 
 // The size at which `text` just fills the room.
 double fittingSize(const QString &text)
 {
+    const QFont font = sansFont(LargestName, true);
     QPainterPath path;
-    path.addText(0, 0, sansFont(LargestName, true), text);
-    return LargestName * NameRoom / path.boundingRect().width();
+    path.addText(0, 0, font, text);
+    return font.pixelSize() * NameRoom / path.boundingRect().width();
 }
 
 bool fitsOnOneLine(const QString &name)
@@ -641,7 +642,7 @@ void nameStrip(QPainter &p, const NameLayout &layout)
     p.fillRect(QRectF(0, layout.flagHeight, 49, 1), rgb(40, 40, 40));
     const QFontMetricsF metrics(layout.font);
     const double lineStep = layout.lines.size() > 1 ? 9 : 0;
-    double baseline = layout.lines.size() > 1 ? layout.flagHeight + 9.5 : 45.2;
+    double baseline = layout.lines.size() > 1 ? layout.flagHeight + 9.5 : 44;
     for (const QString &line : layout.lines) {
         QPainterPath text;
         text.addText(std::round(24.5 - metrics.horizontalAdvance(line) / 2), baseline, layout.font, line);
