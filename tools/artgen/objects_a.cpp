@@ -673,6 +673,11 @@ void drawJack(QPainter &p, QPointF base, double rise, double leanDegrees)
 void drawJackInTheBox(QPainter &p, int frame)
 {
     fillVertical(p, TileRect, QColor(20, 50, 110), QColor(40, 90, 160));
+    // Drawn a little smaller about the foot of the box, so the jack at full spring keeps below the top edge.
+    p.save();
+    p.translate(23.0, 46.0);
+    p.scale(0.88, 0.88);
+    p.translate(-23.0, -46.0);
 
     // Front face, side face and top, seen a little from the right and above.
     const QPolygonF front = polygon({{9, 31}, {31, 31}, {31, 46}, {9, 46}});
@@ -739,6 +744,7 @@ void drawJackInTheBox(QPainter &p, int frame)
         p.drawPolygon(lid);
     }
     p.restore();
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 9: jumping jack
@@ -761,6 +767,11 @@ void drawLimb(QPainter &p, QPointF pivot, double degrees, double length, double 
 void drawJumpingJack(QPainter &p, int frame)
 {
     fillVertical(p, TileRect, QColor(255, 236, 160), QColor(255, 205, 110));
+    // Drawn a little smaller so hat, hands and bead keep clear of the edges.
+    p.save();
+    p.translate(Centre, Centre);
+    p.scale(0.88, 0.88);
+    p.translate(-Centre, -Centre);
     // How far the string is pulled: 0 hanging, 1 arms and legs right up.
     const double pull = (1.0 - std::cos(turn(frame))) / 2.0;
 
@@ -813,6 +824,7 @@ void drawJumpingJack(QPainter &p, int frame)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 40));
     p.drawEllipse(head + QPointF(0, -8.5), 1.3, 1.3);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 10: bouncing ball

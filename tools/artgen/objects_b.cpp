@@ -756,6 +756,11 @@ void drawClown(QPainter &p, int frame)
         p.setBrush(confetti[i % 3]);
         p.drawEllipse(bits[i], 1.6, 1.6);
     }
+    // The face drawn a little smaller than the tile so hat and hair keep clear of the edges.
+    p.save();
+    p.translate(Centre, Centre);
+    p.scale(0.9, 0.9);
+    p.translate(-Centre, -Centre);
 
     const bool wink = frame == 2 || frame == 3;
     const bool honk = frame == 5 || frame == 6;
@@ -818,6 +823,7 @@ void drawClown(QPainter &p, int frame)
         p.drawLine(QLineF(35, 28, 39.5, 28));
         p.drawLine(QLineF(14, 24, 10, 22));
     }
+    p.restore();
 }
 
 // 24: a toy locomotive steams along: the wheels turn with their coupling rod,

@@ -1105,6 +1105,11 @@ QPainterPath heart(QPointF c, double w)
 void drawTeddyBear(QPainter &p, int frame)
 {
     fillGradient(p, Tile, QColor(130, 195, 250), QColor(205, 235, 255));
+    // Bear and bubble drawn a little smaller than the tile so they keep clear of its edges.
+    p.save();
+    p.translate(24.5, 24.5);
+    p.scale(0.88, 0.88);
+    p.translate(-24.5, -24.5);
 
     const QColor fur(165, 100, 45), furRim(80, 45, 15), furLight(235, 195, 140);
     auto blob = [&](QPointF c, double rx, double ry, double angle, const QColor &fill) {
@@ -1172,8 +1177,10 @@ void drawTeddyBear(QPainter &p, int frame)
     p.drawPath(bow);
     p.drawEllipse(QPointF(15, 32.5), 1.3, 1.3);
 
-    if (frame == 0)
+    if (frame == 0) {
+        p.restore();
         return;
+    }
     const double scale = frame == 1 ? 0.55 : frame == 7 ? 0.6 : 1.0;
     const QPointF tip(23, 23);
     p.save();
@@ -1200,6 +1207,7 @@ void drawTeddyBear(QPainter &p, int frame)
         p.setBrush(QColor(235, 20, 50));
         p.drawPath(heart(QPointF(36, 12.5), w));
     }
+    p.restore();
     p.restore();
 }
 
@@ -1309,6 +1317,11 @@ void drawTelephone(QPainter &p, int frame)
     glow.setColorAt(0, QColor(255, 245, 160));
     glow.setColorAt(1, QColor(255, 185, 20));
     p.fillRect(Tile, glow);
+    // The telephone and its ringing drawn a little smaller so they keep clear of the edges.
+    p.save();
+    p.translate(24.5, 30.0);
+    p.scale(0.88, 0.88);
+    p.translate(-24.5, -30.0);
 
     const bool ringing = frame % 2 == 1;
     const double lean = ringing ? (frame % 4 == 1 ? -12 : 12) : 0;
@@ -1387,12 +1400,13 @@ void drawTelephone(QPainter &p, int frame)
         p.setPen(pen(QColor(200, 40, 0), 1.3));
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 3; ++i) {
-            const double r = 17 + i * 3.5;
+            const double r = 13 + i * 3;
             const QRectF box(handsetCentre.x() - r, handsetCentre.y() - r, 2 * r, 2 * r);
             p.drawArc(box, 30 * 16, 35 * 16);
             p.drawArc(box, 115 * 16, 35 * 16);
         }
     }
+    p.restore();
 }
 
 } // namespace
