@@ -158,7 +158,8 @@ void drawPresent(QPainter &p, const QRectF &box, const QColor &paper, const QCol
 
 void drawChristmasTree(QPainter &p, int frame)
 {
-    fillVertical(p, TileRect, QColor(6, 14, 48), QColor(24, 44, 100));
+    // Indoors by a warm wood-panelled wall: the night sky is the cannon's.
+    fillVertical(p, TileRect, QColor(92, 56, 34), QColor(54, 30, 16));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 242, 255));
     p.drawEllipse(QRectF(-10, 41, 69, 16));
