@@ -13,9 +13,9 @@ namespace {
 
 // What "touches the edge" means here. The ring is the outermost pixel of the
 // tile, or the outermost two where the drawing keeps a wider margin (twice as
-// many on the 2x sheet: the same strip of the tile). A face keeps
-// its subject off the ring in two ways, and a face is checked for the ones its
-// drawing promises:
+// many on the 2x sheet: the same strip of the tile). A face keeps its subject
+// off the ring in two ways, and each face is checked for the ones its drawing
+// promises:
 // - A plain edge: the backdrop along that edge is one colour or a gentle
 //   gradient (sky, water, sand, a wall, baize). Neighbouring pixels along the
 //   edge then differ by a few levels at most, while the anti-aliased outline of
