@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -91,8 +92,13 @@ void drawBoardSize(QPainter &p, const QString &label)
         path.addPath(strokeFigure(c).translated(x, 0));
         x += figureAdvance(c);
     }
-    const QRectF box = path.boundingRect();
     const QRectF area = toolbarContentRect();
+    // The widest label is narrowed to leave the face a margin on both sides,
+    // also when the pressed button moves it one pixel right.
+    const double inkWidth = path.boundingRect().width() + 2.2;
+    const double narrowing = std::min(1.0, (area.width() - 6) / inkWidth);
+    path = QTransform::fromScale(narrowing, 1).map(path);
+    const QRectF box = path.boundingRect();
     // Whole-pixel placement keeps the upright strokes crisp at ratio 1.
     const QPointF shift(std::round(area.center().x() - box.center().x()),
                         std::round(area.center().y() - box.center().y()));

@@ -142,28 +142,33 @@ QPainterPath cardOutline(const QRectF &r)
     return path;
 }
 
+// The card stands on the baize with a margin all round. The corner index (rank
+// over a small suit) has a column of its own on the left, and the pips keep to
+// the rest of the face, so a two never reads as three hearts.
+const QRectF CardFace(3.5, 1.5, 42, 46);
+constexpr double IndexLeft = 5.5, IndexWidth = 9.5, PipLeft = 17.5, PipRight = 43.5;
+
 void drawStandardCard(QPainter &p, const Card &card)
 {
     const QColor ink = inkOf(card.suit);
     p.fillRect(QRectF(0, 0, 49, 49), QColor(16, 112, 48));
-    const QRectF face(6.5, 0.5, 36, 48);
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(Qt::white);
-    p.drawPath(cardOutline(face));
+    p.drawPath(cardOutline(CardFace));
     p.setPen(Qt::NoPen);
 
-    QFont rankFont = sansFont(15, true);
-    rankFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.2); // keeps "10" wide enough to read
-    drawIndexText(p, rankText(card.rank), rankFont, QPointF(8.2, 3), 11.8, ink);
-    drawPip(p, card.suit, QPointF(13.5, 22.5), 8, ink);
+    QFont rankFont = sansFont(11, true);
+    rankFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    drawIndexText(p, rankText(card.rank), rankFont, QPointF(IndexLeft, 3.5), IndexWidth, ink);
+    drawPip(p, card.suit, QPointF(IndexLeft + IndexWidth / 2, 16.5), 5.5, ink);
 
     if (card.rank == 1) {
-        drawPip(p, card.suit, QPointF(28, 29), card.suit == Suit::Spades ? 20 : 17, ink);
+        drawPip(p, card.suit, QPointF((PipLeft + PipRight) / 2, 25), card.suit == Suit::Spades ? 19 : 16, ink);
         return;
     }
     // Crowded faces get smaller pips so they keep apart.
-    const double size = card.rank >= 9 ? 7 : card.rank >= 7 ? 7.8 : 8.5;
-    const double right = 41.2 - size / 2, left = right - 13, top = 7.5, bottom = 41.5;
+    const double size = card.rank >= 9 ? 7 : card.rank >= 7 ? 7.5 : 8.5;
+    const double left = PipLeft + size / 2, right = PipRight - size / 2, top = 4 + size / 2, bottom = 45 - size / 2;
     for (const QPointF &pos : pipLayout(card.rank)) {
         const QPointF centre((left + right) / 2 + pos.x() * (right - left) / 2, top + pos.y() * (bottom - top));
         drawPip(p, card.suit, centre, size, ink);
@@ -175,16 +180,15 @@ void drawStandardCard(QPainter &p, const Card &card)
 void drawSecondEightOfClubs(QPainter &p)
 {
     p.fillRect(QRectF(0, 0, 49, 49), QColor(24, 56, 150));
-    const QRectF face(6.5, 0.5, 36, 48);
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(QColor(255, 248, 226));
-    p.drawPath(cardOutline(face));
+    p.drawPath(cardOutline(CardFace));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(24, 56, 150), 1));
-    p.drawRoundedRect(QRectF(9.5, 3.5, 30, 42), 1.5, 1.5);
+    p.drawRoundedRect(CardFace.adjusted(3, 3, -3, -3), 1.5, 1.5);
     p.setPen(Qt::NoPen);
-    drawIndexText(p, QStringLiteral("8"), sansFont(24, true), QPointF(12, 6), 14, Qt::black);
-    drawPip(p, Suit::Clubs, QPointF(29.5, 34), 15, Qt::black);
+    drawIndexText(p, QStringLiteral("8"), sansFont(24, true), QPointF(10, 7), 14, Qt::black);
+    drawPip(p, Suit::Clubs, QPointF(31, 33), 15, Qt::black);
 }
 
 } // namespace

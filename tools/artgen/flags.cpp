@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -161,22 +162,21 @@ void australia(QPainter &p)
 
 void usa(QPainter &p)
 {
-    // Thirteen stripes in 33 pixels: red 3, white 2.
+    // The flag's own proportions, 19 by 10, give thirteen equal stripes of two
+    // pixels each; it hangs in the middle of the flag's place on the name strip's paper.
+    const int top = 4, stripe = 2;
+    fillBox(p, 0, 0, W, H, rgb(244, 242, 232));
     const QColor red = rgb(178, 34, 52);
-    int y = 0;
-    for (int i = 0; i < 13; ++i) {
-        const int h = i % 2 ? 2 : 3;
-        fillBox(p, 0, y, W, y + h, i % 2 ? White : red);
-        y += h;
-    }
-    fillBox(p, 0, 0, 21, 18, rgb(60, 59, 110));
+    for (int i = 0; i < 13; ++i)
+        fillBox(p, 0, top + i * stripe, W, top + (i + 1) * stripe, i % 2 ? White : red);
+    fillBox(p, 0, top, 20, top + 7 * stripe, rgb(60, 59, 110));
     // Fifty stars in nine rows of six and five.
     for (int row = 0; row < 9; ++row) {
         const int count = row % 2 ? 5 : 6;
         for (int i = 0; i < count; ++i) {
-            const double x = 2.0 + (row % 2 ? 1.7 : 0) + i * 3.4;
-            const double yy = 1.6 + row * 1.85;
-            p.fillPath(fivePointStar(QPointF(x, yy), 1.05), White);
+            const double x = 1.9 + (row % 2 ? 1.6 : 0) + i * 3.25;
+            const double yy = top + 1.3 + row * 1.42;
+            p.fillPath(fivePointStar(QPointF(x, yy), 0.9), White);
         }
     }
 }
@@ -590,22 +590,65 @@ const Country Countries[36] = {
     {"Malaysia", malaysia},   {"Jordan", jordan},      {"Kenya", kenya},
 };
 
-// The country's name in bold type, squeezed sideways when it would not fit.
-void nameStrip(QPainter &p, const QString &name)
+// The country's name in bold type, with a margin of two and a half pixels on either
+// side. All names share one size, the largest at which every name that fits on
+// one line at a readable size does; a name that does not goes on two lines, for
+// which the flag gives up a little of its height.
+struct NameLayout {
+    QStringList lines;
+    QFont font;
+    double flagHeight;
+};
+
+constexpr double NameRoom = 44, LargestName = 11.5, SmallestName = 9.5;
+
+// The size at which `text` just fills the room.
+double fittingSize(const QString &text)
 {
-    const QRectF strip(0, H, 49, 49 - H);
+    const QFont font = sansFont(LargestName, true);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return font.pixelSize() * NameRoom / path.boundingRect().width();
+}
+
+bool fitsOnOneLine(const QString &name)
+{
+    return fittingSize(name) >= SmallestName || !name.contains(QLatin1Char(' '));
+}
+
+double sharedNameSize()
+{
+    double size = LargestName;
+    for (const Country &country : Countries) {
+        const QString name = QString::fromLatin1(country.name);
+        if (fitsOnOneLine(name))
+            size = std::min(size, std::floor(fittingSize(name)));
+    }
+    return size;
+}
+
+NameLayout layoutName(const QString &name)
+{
+    static const double size = sharedNameSize();
+    if (fitsOnOneLine(name))
+        return {{name}, sansFont(size, true), H};
+    return {name.split(QLatin1Char(' ')), sansFont(std::min(size, SmallestName), true), 28};
+}
+
+void nameStrip(QPainter &p, const NameLayout &layout)
+{
+    const QRectF strip(0, layout.flagHeight, 49, 49 - layout.flagHeight);
     p.fillRect(strip, rgb(244, 242, 232));
-    p.fillRect(QRectF(0, H, 49, 1), rgb(40, 40, 40));
-    const QFont font = sansFont(11.5, true);
-    const double room = 46.5;
-    const double width = QFontMetricsF(font).horizontalAdvance(name);
-    const double squeeze = qMin(1.0, room / width);
-    QPainterPath text;
-    text.addText(0, 0, font, name);
-    QTransform t;
-    t.translate(24.5 - width * squeeze / 2, 45.2);
-    t.scale(squeeze, 1);
-    p.fillPath(t.map(text), rgb(20, 20, 20));
+    p.fillRect(QRectF(0, layout.flagHeight, 49, 1), rgb(40, 40, 40));
+    const QFontMetricsF metrics(layout.font);
+    const double lineStep = layout.lines.size() > 1 ? 9 : 0;
+    double baseline = layout.lines.size() > 1 ? layout.flagHeight + 9.5 : 44;
+    for (const QString &line : layout.lines) {
+        QPainterPath text;
+        text.addText(std::round(24.5 - metrics.horizontalAdvance(line) / 2), baseline, layout.font, line);
+        p.fillPath(text, rgb(20, 20, 20));
+        baseline += lineStep;
+    }
 }
 
 } // namespace
@@ -613,12 +656,14 @@ void nameStrip(QPainter &p, const QString &name)
 void drawFlag(QPainter &p, int pair)
 {
     const Country &country = Countries[pair - 1];
+    const NameLayout layout = layoutName(QString::fromLatin1(country.name));
     p.save();
     p.setPen(Qt::NoPen);
-    p.setClipRect(QRectF(0, 0, W, H), Qt::IntersectClip);
+    p.setClipRect(QRectF(0, 0, W, layout.flagHeight), Qt::IntersectClip);
+    p.scale(1, layout.flagHeight / H);
     country.draw(p);
     p.restore();
-    nameStrip(p, QString::fromLatin1(country.name));
+    nameStrip(p, layout);
 }
 
 } // namespace art

@@ -80,7 +80,8 @@ QPolygonF polygon(std::initializer_list<QPointF> corners)
 // also match up across the loop.
 void drawTurningCube(QPainter &p, int frame)
 {
-    p.fillRect(TileRect, QColor(6, 6, 22));
+    // Deep teal, so the cube's night is not the cannon's or the fireworks'.
+    fillVertical(p, TileRect, QColor(0, 100, 105), QColor(0, 44, 54));
     const double yaw = qDegreesToRadians(15.0 + 90.0 * frame / 8.0);
     const double pitch = qDegreesToRadians(24.0);
     const double eye = 7.0;
@@ -157,7 +158,8 @@ void drawPresent(QPainter &p, const QRectF &box, const QColor &paper, const QCol
 
 void drawChristmasTree(QPainter &p, int frame)
 {
-    fillVertical(p, TileRect, QColor(6, 14, 48), QColor(24, 44, 100));
+    // Indoors by a warm wood-panelled wall: the night sky is the cannon's.
+    fillVertical(p, TileRect, QColor(92, 56, 34), QColor(54, 30, 16));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 242, 255));
     p.drawEllipse(QRectF(-10, 41, 69, 16));
@@ -212,8 +214,12 @@ void drawChristmasTree(QPainter &p, int frame)
 
 void drawNoughtsAndCrosses(QPainter &p, int frame)
 {
-    p.fillRect(TileRect, QColor(22, 70, 42));
-    p.setPen(QPen(QColor(235, 235, 220), 2.0, Qt::SolidLine, Qt::RoundCap));
+    // Played in ink on ruled paper, so it is not taken for the hangman's blackboard.
+    p.fillRect(TileRect, QColor(250, 248, 236));
+    p.setPen(QPen(QColor(222, 230, 245), 1.0));
+    for (double y = 4.5; y < Tile; y += 6)
+        p.drawLine(QPointF(0, y), QPointF(Tile, y));
+    p.setPen(QPen(QColor(40, 40, 64), 2.0, Qt::SolidLine, Qt::RoundCap));
     for (double at : {17.0, 32.0}) {
         p.drawLine(QPointF(at, 3), QPointF(at, 46));
         p.drawLine(QPointF(3, at), QPointF(46, at));
@@ -227,11 +233,11 @@ void drawNoughtsAndCrosses(QPainter &p, int frame)
     for (int i = 0; i < frame; ++i) {
         const QPointF c = cell(moves[i].row, moves[i].column);
         if (i % 2 == 0) {
-            p.setPen(QPen(QColor(255, 215, 0), 3.0, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(215, 30, 30), 3.0, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
             p.drawLine(c + QPointF(-4.5, 4.5), c + QPointF(4.5, -4.5));
         } else {
-            p.setPen(QPen(QColor(100, 205, 255), 2.6));
+            p.setPen(QPen(QColor(30, 80, 205), 2.6));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(c, 4.6, 4.6);
         }
@@ -239,9 +245,9 @@ void drawNoughtsAndCrosses(QPainter &p, int frame)
     if (frame == 7) {
         const QPointF from = cell(2, 0) + QPointF(-5, 5);
         const QPointF to = cell(0, 2) + QPointF(5, -5);
-        p.setPen(QPen(QColor(90, 0, 0), 5.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(0, 70, 20), 5.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from, to);
-        p.setPen(QPen(QColor(255, 50, 50), 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(40, 190, 70), 3.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from, to);
     }
 }
@@ -250,7 +256,8 @@ void drawNoughtsAndCrosses(QPainter &p, int frame)
 
 void drawCountingDigit(QPainter &p, int frame)
 {
-    p.fillRect(TileRect, Qt::black);
+    // A black display set in a brushed metal housing.
+    fillVertical(p, TileRect, QColor(200, 202, 208), QColor(130, 132, 142));
     p.setPen(QPen(QColor(70, 70, 78), 1.0));
     p.setBrush(QColor(18, 18, 22));
     p.drawRoundedRect(QRectF(7.5, 1.5, 34, 46), 3, 3);
@@ -591,21 +598,26 @@ void drawPoliceCar(QPainter &p, QPointF at, bool blueLit, int frame)
     p.restore();
 }
 
+// Two cars race along the street, one lane apart and half a run behind each
+// other. Each drives a car's length and a tile's width in the eight frames,
+// leaving on the right as it comes back in on the left, so the loop never stops.
 void drawPoliceCars(QPainter &p, int frame)
 {
-    fillVertical(p, TileRect, QColor(10, 10, 30), QColor(30, 30, 50));
-    p.fillRect(QRectF(0, 20, Tile, 29), QColor(55, 55, 62));
-    p.fillRect(QRectF(0, 20, Tile, 1), QColor(200, 200, 200));
-    // Lane marks slide back a quarter of their spacing a frame, so the road runs by.
+    fillVertical(p, QRectF(0, 0, Tile, 14), QColor(10, 10, 30), QColor(30, 30, 50));
+    p.fillRect(QRectF(0, 14, Tile, 35), QColor(55, 55, 62));
+    p.fillRect(QRectF(0, 14, Tile, 1), QColor(200, 200, 200));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 235, 235));
-    for (int i = -1; i < 6; ++i) {
-        const double x = i * 10.0 - (frame % 4) * 2.5;
-        p.drawRect(QRectF(x, 30.5, 5, 1.2));
-    }
-    const bool blueFirst = frame % 4 < 2;
-    drawPoliceCar(p, QPointF(2, 7), blueFirst, frame);
-    drawPoliceCar(p, QPointF(17, 30.5), !blueFirst, frame);
+    for (int i = 0; i < 5; ++i)
+        p.drawRect(QRectF(i * 10.0 + 2.5, 31.5, 5, 1.2));
+
+    constexpr double CarLength = 30, Run = Tile + CarLength;
+    const double travelled = Run * frame / 8.0;
+    const bool blueFirst = frame % 2 == 0;
+    const double farX = std::fmod(travelled + Run / 2, Run) - CarLength;
+    drawPoliceCar(p, QPointF(farX, 14), blueFirst, frame);
+    const double nearX = std::fmod(travelled, Run) - CarLength;
+    drawPoliceCar(p, QPointF(nearX, 31.5), !blueFirst, frame);
 }
 
 // ---------------------------------------------------------------- 8: jack-in-the-box
@@ -662,6 +674,11 @@ void drawJack(QPainter &p, QPointF base, double rise, double leanDegrees)
 void drawJackInTheBox(QPainter &p, int frame)
 {
     fillVertical(p, TileRect, QColor(20, 50, 110), QColor(40, 90, 160));
+    // Drawn a little smaller about the foot of the box, so the jack at full spring keeps below the top edge.
+    p.save();
+    p.translate(23.0, 46.0);
+    p.scale(0.88, 0.88);
+    p.translate(-23.0, -46.0);
 
     // Front face, side face and top, seen a little from the right and above.
     const QPolygonF front = polygon({{9, 31}, {31, 31}, {31, 46}, {9, 46}});
@@ -728,6 +745,7 @@ void drawJackInTheBox(QPainter &p, int frame)
         p.drawPolygon(lid);
     }
     p.restore();
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 9: jumping jack
@@ -750,6 +768,11 @@ void drawLimb(QPainter &p, QPointF pivot, double degrees, double length, double 
 void drawJumpingJack(QPainter &p, int frame)
 {
     fillVertical(p, TileRect, QColor(255, 236, 160), QColor(255, 205, 110));
+    // Drawn a little smaller so hat, hands and bead keep clear of the edges.
+    p.save();
+    p.translate(Centre, Centre);
+    p.scale(0.88, 0.88);
+    p.translate(-Centre, -Centre);
     // How far the string is pulled: 0 hanging, 1 arms and legs right up.
     const double pull = (1.0 - std::cos(turn(frame))) / 2.0;
 
@@ -802,13 +825,15 @@ void drawJumpingJack(QPainter &p, int frame)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 40));
     p.drawEllipse(head + QPointF(0, -8.5), 1.3, 1.3);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 10: bouncing ball
 
 void drawBouncingBall(QPainter &p, int frame)
 {
-    fillVertical(p, QRectF(0, 0, Tile, 39), QColor(20, 30, 80), QColor(60, 90, 160));
+    // A lilac playroom wall: the cannon has the night sky to itself.
+    fillVertical(p, QRectF(0, 0, Tile, 39), QColor(222, 212, 240), QColor(180, 166, 214));
     fillVertical(p, QRectF(0, 39, Tile, 10), QColor(200, 140, 70), QColor(130, 80, 35));
     p.fillRect(QRectF(0, 39, Tile, 1), QColor(90, 50, 20));
 
@@ -833,7 +858,7 @@ void drawBouncingBall(QPainter &p, int frame)
     p.drawEllipse(QPointF(Centre, floorY), 9.5 * shade * sx, 2.0 * shade);
 
     if (frame == 0) {
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(70, 50, 110, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(11, 42), QPointF(7.5, 39.5));
         p.drawLine(QPointF(38, 42), QPointF(41.5, 39.5));
         p.drawLine(QPointF(13, 38), QPointF(11.5, 34.5));
@@ -859,7 +884,7 @@ void drawBouncingBall(QPainter &p, int frame)
     if (frame == 1 || frame == 7) {
         const double y = frame == 1 ? cy + radius * sy + 1 : cy - radius * sy - 1;
         const double dir = frame == 1 ? 1 : -1;
-        p.setPen(QPen(QColor(255, 255, 255, 150), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(70, 50, 110, 150), 0.9, Qt::SolidLine, Qt::RoundCap));
         for (double x : {-3.5, 0.0, 3.5})
             p.drawLine(QPointF(Centre + x, y), QPointF(Centre + x, y + dir * 5));
     }

@@ -3,6 +3,7 @@
 // so the loop has no jump; pictures that build up (hangman, police box, music)
 // simply start again.
 #include "art.h"
+#include "lettering.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -90,8 +91,8 @@ void drawHangman(QPainter &p, int frame)
 // feet trots along a corridor, mouth snapping, and the dots it passes vanish.
 void drawDotEater(QPainter &p, int frame)
 {
-    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(18, 10, 48));
-    p.setPen(roundPen(QColor(190, 70, 230), 2.0));
+    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(84, 10, 40));
+    p.setPen(roundPen(QColor(255, 140, 200), 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QLineF(2, 11, 47, 11));
     p.drawLine(QLineF(2, 40, 47, 40));
@@ -189,11 +190,14 @@ void drawBubbles(QPainter &p, int frame)
     }
 }
 
-// 16: the road's centre dashes, kerbs and verge stripes rush out of the
-// horizon towards the driver; the dashboard and wheel hold still in front.
+// 16: the road's centre dashes, kerbs, verge stripes and posts rush out of the
+// horizon towards the driver, the road winds left and right and the wheel
+// turns with it; the dashboard holds still in front.
 void drawRoad(QPainter &p, int frame)
 {
     const double horizon = 15;
+    // The far road swings to one side and back over the loop.
+    const double bend = 12 * std::sin(turn(frame));
     const double vanish = Centre;
     fillVertical(p, QRectF(0, 0, Tile, horizon), QColor(70, 150, 235), QColor(190, 225, 250));
     p.fillRect(QRectF(0, horizon, Tile, Tile - horizon), QColor(60, 150, 50));
@@ -201,12 +205,12 @@ void drawRoad(QPainter &p, int frame)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 120, 90));
     QPainterPath hills;
-    hills.moveTo(0, horizon);
-    hills.cubicTo(6, 9, 12, 10, 18, horizon);
-    hills.cubicTo(28, 8, 38, 7, 49, horizon - 1);
-    hills.lineTo(49, horizon);
+    hills.moveTo(-10, horizon);
+    hills.cubicTo(-4, 9, 2, 10, 8, horizon);
+    hills.cubicTo(18, 8, 28, 7, 39, horizon - 1);
+    hills.cubicTo(46, 8, 54, 9, 60, horizon);
     hills.closeSubpath();
-    p.drawPath(hills);
+    p.drawPath(hills.translated(5 - bend * 0.6, 0));
 
     // Perspective: a point at distance z sits depth / z below the horizon, and
     // the road is roadHalf / z wide either side of the middle. Bands of one
@@ -214,9 +218,10 @@ void drawRoad(QPainter &p, int frame)
     const double depth = 24, roadHalf = 22, kerb = 3, period = 1.0;
     const double shift = period * frame / 8.0;
     auto rowOf = [&](double z) { return horizon + depth / z; };
+    auto columnOf = [&](double z, double lateral) { return vanish + bend * (1 - 0.3 / z) + lateral / z; };
     auto band = [&](double zNear, double zFar, double from, double to) {
-        return QPolygonF({{vanish + from / zFar, rowOf(zFar)}, {vanish + to / zFar, rowOf(zFar)},
-                          {vanish + to / zNear, rowOf(zNear)}, {vanish + from / zNear, rowOf(zNear)}});
+        return QPolygonF({{columnOf(zFar, from), rowOf(zFar)}, {columnOf(zFar, to), rowOf(zFar)},
+                          {columnOf(zNear, to), rowOf(zNear)}, {columnOf(zNear, from), rowOf(zNear)}});
     };
     p.setBrush(QColor(100, 100, 106));
     p.drawPolygon(band(0.3, 1000, -roadHalf - kerb, roadHalf + kerb));
@@ -225,7 +230,7 @@ void drawRoad(QPainter &p, int frame)
         const double zFar = zNear + period / 2;
         if (zNear <= 0.05)
             continue;
-        p.setBrush(QColor(110, 195, 80));
+        p.setBrush(QColor(120, 205, 85));
         p.drawPolygon(band(zNear, zFar, -200, -roadHalf - kerb));
         p.drawPolygon(band(zNear, zFar, roadHalf + kerb, 200));
         p.setBrush(Qt::white);
@@ -235,6 +240,20 @@ void drawRoad(QPainter &p, int frame)
         p.setBrush(QColor(220, 30, 30));
         p.drawPolygon(band(zFar, zFar + period / 2, -roadHalf - kerb, -roadHalf));
         p.drawPolygon(band(zFar, zFar + period / 2, roadHalf, roadHalf + kerb));
+    }
+    // Marker posts on both verges, one every other period, nearest drawn last.
+    for (int i = 20; i >= 0; --i) {
+        const double z = 0.45 + 2 * i * period - 2 * shift;
+        if (z <= 0.4)
+            continue;
+        for (double side : {-1.0, 1.0}) {
+            const double x = columnOf(z, side * (roadHalf + kerb + 5));
+            const double foot = rowOf(z), height = 13 / z, width = std::max(0.7, 2.2 / z);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(x - width / 2, foot - height, width, height));
+            p.setBrush(QColor(220, 30, 30));
+            p.drawRect(QRectF(x - width / 2, foot - height, width, height * 0.3));
+        }
     }
 
     // Dashboard with its gauges, and the wheel in front of it.
@@ -258,8 +277,15 @@ void drawRoad(QPainter &p, int frame)
     p.drawEllipse(QPointF(Centre, 51), 14, 14);
     p.setPen(QPen(QColor(120, 120, 128), 1));
     p.drawArc(QRectF(Centre - 15, 36, 30, 30), 45 * 16, 90 * 16);
+    p.save();
+    p.translate(Centre, 51);
+    p.rotate(bend * 2.5);
     p.setPen(QPen(QColor(18, 18, 20), 3));
-    p.drawLine(QLineF(Centre - 13, 49, Centre + 13, 49));
+    p.drawLine(QLineF(-13, -2, 13, -2));
+    // The top mark of the rim shows how far the wheel is turned.
+    p.setPen(QPen(QColor(230, 60, 40), 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(QRectF(-14, -14, 28, 28), 84 * 16, 12 * 16);
+    p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));
     p.drawEllipse(QPointF(Centre, 49), 5, 3.5);
@@ -269,7 +295,12 @@ void drawRoad(QPainter &p, int frame)
 // lamp lighting once it has fully arrived.
 void drawPoliceBox(QPainter &p, int frame)
 {
-    fillVertical(p, QRectF(0, 0, Tile, Tile), QColor(12, 8, 40), QColor(44, 24, 90));
+    // The box arrives out of a glowing amber whirl.
+    QRadialGradient whirl(QPointF(Centre, 26), 34);
+    whirl.setColorAt(0, QColor(255, 196, 90));
+    whirl.setColorAt(0.55, QColor(220, 110, 40));
+    whirl.setColorAt(1, QColor(110, 30, 20));
+    p.fillRect(QRectF(0, 0, Tile, Tile), whirl);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 140));
     for (QPointF s : {QPointF(4, 6), QPointF(44, 4), QPointF(41, 20), QPointF(6, 30), QPointF(45, 38), QPointF(9, 16)})
@@ -347,13 +378,15 @@ void drawPoliceBox(QPainter &p, int frame)
 // 18: a wall clock; the brass pendulum swings to and fro behind the glass.
 void drawPendulumClock(QPainter &p, int frame)
 {
-    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(240, 226, 170));
+    // Pale blue wallpaper and honey oak: the grandfather clock stands in a dark
+    // green room in mahogany, so the two clocks never pass for each other.
+    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(200, 222, 240));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(225, 205, 140));
+    p.setBrush(QColor(226, 238, 248));
     for (double x = 3; x < Tile; x += 8)
         p.drawRect(QRectF(x, 0, 3, Tile));
 
-    const QColor wood(122, 64, 24), woodDark(78, 38, 12);
+    const QColor wood(196, 136, 64), woodDark(120, 76, 28);
     // Case body, then the round head with the dial.
     p.setBrush(wood);
     p.setPen(QPen(woodDark, 1));
@@ -500,9 +533,10 @@ void drawBall(QPainter &p, QPointF c, double r, const QColor &colour)
 // time drops out of the chute and joins the row of numbers drawn.
 void drawLotteryDrum(QPainter &p, int frame)
 {
+    // A studio spotlight in steel blue: the singer has the purple to herself.
     QRadialGradient spot(QPointF(Centre, 16), 34);
-    spot.setColorAt(0, QColor(160, 60, 200));
-    spot.setColorAt(1, QColor(40, 8, 70));
+    spot.setColorAt(0, QColor(130, 160, 200));
+    spot.setColorAt(1, QColor(20, 28, 50));
     p.fillRect(QRectF(0, 0, Tile, Tile), spot);
 
     const QPointF hub(Centre, 17);
@@ -542,24 +576,27 @@ void drawLotteryDrum(QPainter &p, int frame)
     p.setBrush(QColor(225, 225, 240));
     p.drawEllipse(hub, 1.8, 1.8);
 
-    // Tray of drawn balls; ball k falls from the chute on frame 2k and lands on 2k+1.
+    // Tray of drawn balls; ball k falls from the chute on frame 2k and lands on
+    // 2k+1. The balls are as big as the tray allows and their figures are set
+    // on whole pixels, so they read at 49 pixels.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 4, 36));
-    p.drawRoundedRect(QRectF(1.5, 38.5, 46, 10), 5, 5);
-    const QColor drawn[4] = {QColor(230, 40, 40), QColor(30, 150, 60), QColor(40, 90, 230), QColor(215, 105, 0)};
+    p.setBrush(QColor(10, 14, 28));
+    p.drawRoundedRect(QRectF(1, 36.5, 47, 12), 6, 6);
+    const QColor drawn[4] = {QColor(200, 20, 20), QColor(20, 120, 45), QColor(30, 70, 200), QColor(190, 80, 0)};
     const char *const numbers[4] = {"7", "23", "41", "16"};
-    p.setFont(sansFont(6, true));
+    const QFont figures = sansFont(8, true);
     for (int k = 0; k < 4; ++k) {
         QPointF at;
         if (frame == 2 * k)
-            at = QPointF(Centre, 34.5);
+            at = QPointF(Centre, 31.5);
         else if (frame > 2 * k)
-            at = QPointF(7.5 + 11.3 * k, 43.5);
+            at = QPointF(7.5 + 11.4 * k, 42);
         else
             continue;
-        drawBall(p, at, 4.7, drawn[k]);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(at.x() - 5, at.y() - 4, 10, 8), Qt::AlignCenter, QString::fromLatin1(numbers[k]));
+        drawBall(p, at, 5.3, drawn[k]);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(centredText(QString::fromLatin1(numbers[k]), figures, QRectF(at.x() - 5, at.y() - 5, 10, 10)));
     }
 }
 
@@ -719,6 +756,11 @@ void drawClown(QPainter &p, int frame)
         p.setBrush(confetti[i % 3]);
         p.drawEllipse(bits[i], 1.6, 1.6);
     }
+    // The face drawn a little smaller than the tile so hat and hair keep clear of the edges.
+    p.save();
+    p.translate(Centre, Centre);
+    p.scale(0.9, 0.9);
+    p.translate(-Centre, -Centre);
 
     const bool wink = frame == 2 || frame == 3;
     const bool honk = frame == 5 || frame == 6;
@@ -781,6 +823,7 @@ void drawClown(QPainter &p, int frame)
         p.drawLine(QLineF(35, 28, 39.5, 28));
         p.drawLine(QLineF(14, 24, 10, 22));
     }
+    p.restore();
 }
 
 // 24: a toy locomotive steams along: the wheels turn with their coupling rod,
@@ -800,15 +843,25 @@ void drawSteamTrain(QPainter &p, int frame)
     p.setBrush(QColor(110, 110, 120));
     p.drawRect(QRectF(0, 43, Tile, 1.5));
 
-    // Steam: four puffs at staggered ages drift back and grow as they fade.
+    // The engine surges forward and back on its coupling and bobs on its springs
+    // with every beat, while the wheels turn under it.
+    const double surge = 2.5 * std::sin(turn(frame));
+    const double bob = frame % 2 ? 0.8 : 0;
+    p.save();
+    p.translate(surge, 0);
+
+    // Steam: four puffs at staggered ages drift back, low enough to stay under
+    // the top edge, and grow as they fade.
     for (int i = 0; i < 4; ++i) {
         const double age = std::fmod(frame + 2.0 * i, 8.0);
-        const QPointF c(34.5 - age * 3.0, 10 - age * 1.1);
-        const double r = 2.4 + age * 0.75;
+        const QPointF c(34.5 - age * 3.6, 9 - age * 0.3);
+        const double r = 2 + age * 0.45;
         p.setBrush(QColor(255, 255, 255, int(255 * (1.0 - age / 10.0))));
         p.drawEllipse(c, r, r * 0.85);
     }
 
+    p.save();
+    p.translate(0, bob);
     // Boiler, smokebox, chimney and dome.
     p.setBrush(QColor(220, 30, 40));
     p.drawRoundedRect(QRectF(17, 21, 21, 12), 3, 3);
@@ -833,35 +886,38 @@ void drawSteamTrain(QPainter &p, int frame)
     p.drawRect(QRectF(4, 33, 38, 2.5));
     p.setBrush(QColor(255, 200, 40));
     p.drawPolygon(QPolygonF({{41, 33}, {45.5, 42.5}, {41, 42.5}}));
+    p.restore();
 
-    // Wheels: the crank pins turn a full circle a loop, carrying the rod with them.
+    // Wheels: a light tyre and four dark spokes, turning an eighth of a circle a
+    // frame; the crank pins turn with them, carrying the rod.
     const double angle = turn(frame); // clockwise on screen, rolling to the right
+    const auto wheel = [&p, angle](QPointF c, double r) {
+        p.setPen(QPen(QColor(255, 210, 40), 1.2));
+        p.setBrush(QColor(220, 36, 36));
+        p.drawEllipse(c, r, r);
+        p.setPen(QPen(QColor(90, 10, 10), 1.1, Qt::SolidLine, Qt::FlatCap));
+        for (int k = 0; k < 2; ++k) {
+            const QPointF d((r - 0.9) * std::cos(angle + k * M_PI / 2), (r - 0.9) * std::sin(angle + k * M_PI / 2));
+            p.drawLine(c - d, c + d);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 210, 40));
+        p.drawEllipse(c, 1.3, 1.3);
+    };
     const QPointF big[2] = {{13, 38}, {26, 38}};
     const double pin = 3.2;
-    for (QPointF c : big) {
-        p.setPen(QPen(QColor(150, 20, 20), 0.8));
-        p.setBrush(QColor(230, 40, 40));
-        p.drawEllipse(c, 5.5, 5.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 20, 20));
-        p.drawEllipse(c - QPointF(pin * std::cos(angle), pin * std::sin(angle)), 2.4, 2.4);
-        p.setBrush(QColor(255, 210, 40));
-        p.drawEllipse(c, 1.5, 1.5);
-    }
-    p.setPen(QPen(QColor(150, 20, 20), 0.8));
-    p.setBrush(QColor(230, 40, 40));
-    p.drawEllipse(QPointF(37, 39.5), 3.7, 3.7);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 210, 40));
-    p.drawEllipse(QPointF(37, 39.5), 1.1, 1.1);
+    for (QPointF c : big)
+        wheel(c, 5.5);
+    wheel(QPointF(37, 39.5), 3.7);
 
-    const QPointF offset(pin * std::cos(angle), pin * std::sin(angle));
-    p.setPen(roundPen(QColor(225, 225, 235), 1.6));
+    const QPointF offset(pin * std::cos(angle + M_PI / 4), pin * std::sin(angle + M_PI / 4));
+    p.setPen(roundPen(QColor(235, 235, 245), 1.6));
     p.drawLine(big[0] + offset, big[1] + offset);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 90, 100));
+    p.setBrush(QColor(60, 60, 70));
     for (QPointF c : big)
         p.drawEllipse(c + offset, 1, 1);
+    p.restore();
 }
 
 } // namespace

@@ -82,7 +82,7 @@ void drawFish(QPainter &p, int frame)
     p.drawPath(sand);
 
     struct Weed { double x, height, phase; };
-    for (const Weed &w : {Weed{3, 20, 0.0}, Weed{7.5, 13, 1.3}, Weed{45, 16, 2.2}}) {
+    for (const Weed &w : {Weed{5.5, 20, 0.0}, Weed{9.5, 13, 1.3}, Weed{43, 16, 2.2}}) {
         const double sway = 2.5 * std::sin(a + w.phase);
         QPainterPath stalk(QPointF(w.x, 47));
         stalk.cubicTo(w.x - 2 + sway * 0.3, 47 - w.height / 3, w.x + 2 + sway * 0.7, 47 - 2 * w.height / 3,
@@ -94,8 +94,11 @@ void drawFish(QPainter &p, int frame)
     const QColor rim(130, 45, 0);
     const QColor fin(255, 100, 10);
 
+    // The fish is drawn smaller than its water so the beating tail stays inside.
     p.save();
-    p.translate(-1.5, 0);
+    p.translate(23, cy);
+    p.scale(0.84, 0.84);
+    p.translate(-24.5, -cy);
     p.save();
     p.translate(36, cy);
     p.rotate(24 * std::sin(a * 2));
@@ -164,7 +167,7 @@ void drawFish(QPainter &p, int frame)
 
     for (int i = 0; i < 3; ++i) {
         const double t = loopPosition(frame, i / 3.0);
-        const QPointF c(8 + 1.5 * std::sin(t * 9), 19 - 18 * t);
+        const QPointF c(8 + 1.5 * std::sin(t * 9), 20 - 14 * t); // bursts below the top edge
         const double r = 1.3 + 1.7 * t;
         p.setPen(pen(QColor(235, 250, 255), 0.9));
         p.setBrush(QColor(255, 255, 255, 50));
@@ -322,7 +325,8 @@ void drawBurst(QPainter &p, QPointF centre, int age, double size, const QColor *
 
 void drawFireworks(QPainter &p, int frame)
 {
-    fillGradient(p, Tile, QColor(5, 5, 30), QColor(45, 25, 95));
+    // Dusk: the last of the sunset glows behind the town.
+    fillGradient(p, Tile, QColor(10, 10, 46), QColor(200, 90, 60));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 220));
     for (QPointF star : {QPointF(4, 5), QPointF(44, 4), QPointF(7, 27), QPointF(42, 29), QPointF(31, 3),
@@ -391,8 +395,15 @@ void drawHulaDancer(QPainter &p, int frame)
     const double chestX = 24.5 + 1.0 * s;
     const double headX = 24.5 - 0.5 * s;
 
-    drawLimb(p, QPointF(hipX - 2.5, 35), QPointF(21, 46.5), skin, skinRim, 3.2);
-    drawLimb(p, QPointF(hipX + 2.5, 35), QPointF(28, 46.5), skin, skinRim, 3.2);
+    // The dancer is drawn a little smaller than her scene, so her feet stand on
+    // the sand and her hands keep clear of the sides.
+    p.save();
+    p.translate(24.5, 2);
+    p.scale(0.88, 0.88);
+    p.translate(-24.5, -2);
+    const double step = 1.2 * s;
+    drawLimb(p, QPointF(hipX - 2.5, 35), QPointF(21 + step, 46.5), skin, skinRim, 3.2);
+    drawLimb(p, QPointF(hipX + 2.5, 35), QPointF(28 + step, 46.5), skin, skinRim, 3.2);
 
     QPainterPath hairBack(QPointF(headX - 4.5, 8));
     hairBack.cubicTo(headX - 6, 14, headX - 6.5, 18, headX - 5.5, 21);
@@ -476,6 +487,7 @@ void drawHulaDancer(QPainter &p, int frame)
     }
     p.setPen(pen(QColor(255, 220, 60), 1.6));
     p.drawLine(QPointF(hipX - 5, 27.8), QPointF(hipX + 5, 27.8));
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 29 frog
@@ -754,7 +766,7 @@ void drawMouse(QPainter &p)
 {
     const QColor rim(60, 60, 70), fur(155, 155, 165), pink(240, 150, 165);
     QPainterPath tail(QPointF(-4, -1.5));
-    tail.cubicTo(-8, -1, -8, -6, -12, -4);
+    tail.cubicTo(-7, -1, -7, -6, -9.5, -6);
     p.strokePath(tail, pen(pink, 0.9));
     p.setPen(pen(rim, 0.8));
     p.setBrush(fur);
@@ -775,13 +787,13 @@ void drawMouse(QPainter &p)
 
 void drawGrandfatherClock(QPainter &p, int frame)
 {
-    p.fillRect(Tile, QColor(245, 225, 160));
+    p.fillRect(Tile, QColor(52, 96, 62));
     for (int x = 2; x < 49; x += 6)
-        p.fillRect(QRectF(x, 0, 2.5, 45), QColor(252, 238, 190));
-    p.fillRect(QRectF(0, 45.5, 49, 3.5), QColor(150, 95, 45));
-    p.fillRect(QRectF(0, 45.5, 49, 0.8), QColor(100, 60, 25));
+        p.fillRect(QRectF(x, 0, 2.5, 45), QColor(68, 116, 76));
+    p.fillRect(QRectF(0, 45.5, 49, 3.5), QColor(176, 130, 80));
+    p.fillRect(QRectF(0, 45.5, 49, 0.8), QColor(120, 84, 44));
 
-    const QColor wood(145, 65, 25), woodRim(60, 25, 8), woodLight(190, 105, 50);
+    const QColor wood(112, 30, 22), woodRim(40, 8, 4), woodLight(160, 62, 44);
     p.setPen(pen(woodRim, 0.9));
     p.setBrush(wood);
     p.drawRect(QRectF(12.5, 43.5, 20, 2));
@@ -823,13 +835,14 @@ void drawGrandfatherClock(QPainter &p, int frame)
     for (int h = 0; h < 12; ++h)
         p.drawEllipse(polar(dial, 4.1, 90 - h * 30), 0.45, 0.45);
     p.setPen(pen(QColor(20, 15, 10), 1));
-    p.drawLine(dial, polar(dial, 3.8, 90));
-    p.drawLine(dial, polar(dial, 2.6, 60));
+    // One o'clock: the hour the mouse runs down at.
+    p.drawLine(dial, polar(dial, 3.8, -90));
+    p.drawLine(dial, polar(dial, 2.6, -60));
 
     struct Place { double x, y; QTransform facing; };
     const QTransform up(0, -1, -1, 0, 0, 0), down(0, 1, -1, 0, 0, 0), left(-1, 0, 0, 1, 0, 0), right;
-    const Place places[Frames] = {{41, 45.5, left}, {32, 40.5, up}, {29.5, 32, up}, {29.5, 24, up},
-                                  {31.5, 15, up}, {23, 8.6, right}, {31.5, 14, down}, {29.5, 29, down}};
+    const Place places[Frames] = {{36.5, 45.5, left}, {32, 36.5, up}, {29.5, 32, up}, {29.5, 24, up},
+                                  {31.5, 15, up}, {23, 9.6, right}, {31.5, 14, down}, {29.5, 29, down}};
     const Place &m = places[frame];
     p.save();
     p.translate(m.x, m.y);
@@ -975,7 +988,11 @@ void drawTea(QPainter &p, int frame)
     const double tilt[Frames] = {0, 25, 40, 42, 20, 0, 0, 0};
     const double level[Frames] = {0, 0, 0.35, 0.75, 1, 1, 1, 1};
     const QPointF cupCentre(36, 31);
+    // The cup stands a little in from the right so its handle keeps clear of the edge.
+    const double cupShift = -2.5;
 
+    p.save();
+    p.translate(cupShift, 0);
     p.setPen(pen(QColor(80, 80, 100), 0.9));
     p.setBrush(QColor(250, 250, 250));
     p.drawEllipse(QPointF(36, 43), 11.5, 2.5);
@@ -1002,31 +1019,48 @@ void drawTea(QPainter &p, int frame)
         p.drawEllipse(cupCentre + QPointF(0, 1.1 * (1 - l)), 4.5 + 2.9 * l, 1.2 + 1 * l);
     }
 
-    if (frame >= 4) {
-        const double theta = (frame - 4) * 90.0;
+    // Three strokes of the spoon a third of a turn apart, then it rests on the saucer.
+    if (frame >= 4 && frame < 7) {
+        const double theta = (frame - 4) * 120.0 + 30;
         p.setPen(pen(teaLight, 0.8));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(cupCentre.x() - 4.5, cupCentre.y() - 1.3, 9, 2.6), int(theta * 16), 200 * 16);
         const QPointF dip(36 + 3.5 * std::cos(qDegreesToRadians(theta)), 31 + 1 * std::sin(qDegreesToRadians(theta)));
-        const QPointF grip(41 + 2.5 * std::cos(qDegreesToRadians(theta)), 22 + 0.8 * std::sin(qDegreesToRadians(theta)));
+        const QPointF grip(40 + 5 * std::cos(qDegreesToRadians(theta)), 21.5 + 1.5 * std::sin(qDegreesToRadians(theta)));
         p.setPen(pen(QColor(90, 90, 100), 2.2));
         p.drawLine(dip, grip);
         p.setPen(pen(QColor(215, 215, 225), 1.1));
         p.drawLine(dip, grip);
 
+    }
+    if (frame == 7) {
+        p.setPen(pen(QColor(90, 90, 100), 2.2));
+        p.drawLine(QPointF(25.5, 43.5), QPointF(31, 42));
+        p.setPen(pen(QColor(215, 215, 225), 1.1));
+        p.drawLine(QPointF(25.5, 43.5), QPointF(31, 42));
+    }
+    if (frame >= 4) {
+        // The steam rises higher each frame once the cup is full.
         for (int i = 0; i < 2; ++i) {
-            const double shift = (frame - 4) * 1.5 + i * 3;
-            QPainterPath steam(QPointF(31 + i * 4, 27 - std::fmod(shift, 3)));
-            steam.cubicTo(29 + i * 4, 24, 33 + i * 4, 22, 31 + i * 4, 18 - std::fmod(shift, 3));
+            const double rise = (frame - 4) * 2.5 + i * 1.5;
+            QPainterPath steam(QPointF(32 + i * 4, 27 - rise * 0.3));
+            steam.cubicTo(30 + i * 4, 24 - rise * 0.5, 34 + i * 4, 22 - rise * 0.7, 32 + i * 4, 18 - rise);
             p.strokePath(steam, pen(QColor(255, 255, 255, 200), 1));
         }
     }
+    p.restore();
 
+    // The pot is drawn four fifths of its size about the pivot so that, tilted
+    // to pour, it stays inside the tile.
     const QPointF pivot(23, 25);
+    const QPointF place(24, 28);
+    QTransform potPlacement;
+    potPlacement.translate(place.x(), place.y());
+    potPlacement.rotate(tilt[frame]);
+    potPlacement.scale(0.8, 0.8);
+    potPlacement.translate(-pivot.x(), -pivot.y());
     p.save();
-    p.translate(pivot);
-    p.rotate(tilt[frame]);
-    p.translate(-pivot);
+    p.setTransform(potPlacement, true);
     const QColor potColour(205, 35, 35), potRim(100, 10, 10);
     QPainterPath potHandle(QPointF(6, 12));
     potHandle.cubicTo(-0.5, 11, -0.5, 22, 6.5, 21.5);
@@ -1051,13 +1085,9 @@ void drawTea(QPainter &p, int frame)
     p.restore();
 
     if (frame >= 2 && frame <= 3) {
-        QTransform t;
-        t.translate(pivot.x(), pivot.y());
-        t.rotate(tilt[frame]);
-        t.translate(-pivot.x(), -pivot.y());
-        const QPointF tip = t.map(QPointF(31.3, 9.5));
+        const QPointF tip = potPlacement.map(QPointF(31.3, 9.5));
         QPainterPath stream(tip);
-        stream.cubicTo(tip + QPointF(1.5, 1.5), QPointF(37, 24), QPointF(36.5, 31));
+        stream.cubicTo(tip + QPointF(1.5, 1.5), QPointF(37 + cupShift, 24), QPointF(36.5 + cupShift, 31));
         p.strokePath(stream, pen(tea, 2));
     }
 }
@@ -1075,6 +1105,11 @@ QPainterPath heart(QPointF c, double w)
 void drawTeddyBear(QPainter &p, int frame)
 {
     fillGradient(p, Tile, QColor(130, 195, 250), QColor(205, 235, 255));
+    // Bear and bubble drawn a little smaller than the tile so they keep clear of its edges.
+    p.save();
+    p.translate(24.5, 24.5);
+    p.scale(0.88, 0.88);
+    p.translate(-24.5, -24.5);
 
     const QColor fur(165, 100, 45), furRim(80, 45, 15), furLight(235, 195, 140);
     auto blob = [&](QPointF c, double rx, double ry, double angle, const QColor &fill) {
@@ -1142,8 +1177,10 @@ void drawTeddyBear(QPainter &p, int frame)
     p.drawPath(bow);
     p.drawEllipse(QPointF(15, 32.5), 1.3, 1.3);
 
-    if (frame == 0)
+    if (frame == 0) {
+        p.restore();
         return;
+    }
     const double scale = frame == 1 ? 0.55 : frame == 7 ? 0.6 : 1.0;
     const QPointF tip(23, 23);
     p.save();
@@ -1170,6 +1207,7 @@ void drawTeddyBear(QPainter &p, int frame)
         p.setBrush(QColor(235, 20, 50));
         p.drawPath(heart(QPointF(36, 12.5), w));
     }
+    p.restore();
     p.restore();
 }
 
@@ -1279,6 +1317,11 @@ void drawTelephone(QPainter &p, int frame)
     glow.setColorAt(0, QColor(255, 245, 160));
     glow.setColorAt(1, QColor(255, 185, 20));
     p.fillRect(Tile, glow);
+    // The telephone and its ringing drawn a little smaller so they keep clear of the edges.
+    p.save();
+    p.translate(24.5, 30.0);
+    p.scale(0.88, 0.88);
+    p.translate(-24.5, -30.0);
 
     const bool ringing = frame % 2 == 1;
     const double lean = ringing ? (frame % 4 == 1 ? -12 : 12) : 0;
@@ -1357,12 +1400,13 @@ void drawTelephone(QPainter &p, int frame)
         p.setPen(pen(QColor(200, 40, 0), 1.3));
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 3; ++i) {
-            const double r = 17 + i * 3.5;
+            const double r = 13 + i * 3;
             const QRectF box(handsetCentre.x() - r, handsetCentre.y() - r, 2 * r, 2 * r);
             p.drawArc(box, 30 * 16, 35 * 16);
             p.drawArc(box, 115 * 16, 35 * 16);
         }
     }
+    p.restore();
 }
 
 } // namespace

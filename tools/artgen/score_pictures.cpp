@@ -73,9 +73,15 @@ void drawLogoTile(QPainter &p)
             p.drawPolygon(QPolygonF{QPointF(x, 49), QPointF(x + 49, 0), QPointF(x + 49 + stripe, 0),
                                     QPointF(x + stripe, 49)});
         }
-        // A white halo keeps the name readable over the busy stripes.
-        drawEdgedLetters(p, centredText(QStringLiteral("Zuno!"), serifFont(16, true, true), QRectF(QPointF(0, 0), TileSize)),
-                         Qt::black, Qt::white, 4);
+        // The name sits on a plaque of its own across the stripes, with room on
+        // either side, so the stripes frame it instead of running through it.
+        const QRectF plaque(4.5, 17.5, 40, 15);
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.setBrush(QColor(255, 252, 235));
+        p.drawRect(plaque);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(centredText(QStringLiteral("Zuno!"), serifFont(13.5, true, true), plaque));
     });
 }
 

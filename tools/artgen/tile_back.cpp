@@ -38,11 +38,13 @@ void drawCornerStripes(QPainter &p)
         }
 }
 
+// The title keeps four pixels clear of the bevel on either side, also when the
+// lit back moves it one pixel right.
 void drawTitle(QPainter &p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawPath(centredText(QStringLiteral("Zuno!"), serifFont(16, true, true), QRectF(QPointF(0, 0), TileSize)));
+    p.drawPath(centredText(QStringLiteral("Zuno!"), serifFont(13.5, true, true), QRectF(QPointF(0, 0), TileSize)));
 }
 
 } // namespace
