@@ -44,6 +44,15 @@ void Zuno::connectEvents()
     Timer4.onTimer = [this] { Timer4_Timer(); };
     mnuComputerWord->onClick = [this] { mnuComputerWord_Click(); };
     mnuUserWord->onClick = [this] { mnuUserWord_Click(); };
+    mnu1Player->onClick = [this] { Setup1Player(); };
+    Pic1player->onClick = [this] { Setup1Player(); };
+    mnu2Player->onClick = [this] { Setup2Players(); };
+    pic2player->onClick = [this] { Setup2Players(); };
+    mnuShortTunes->onClick = [this] { mnuShortTunes_Click(); };
+    mnuNoTunes->onClick = [this] { mnuNoTunes_Click(); };
+    mnucontinuous->onClick = [this] { mnucontinuous_Click(); };
+    mnuDisableWilds->onClick = [this] { mnuDisableWilds_Click(); };
+    Timer5.onTimer = [this] { Timer5_Timer(); };
 }
 
 void Zuno::Show()

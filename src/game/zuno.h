@@ -31,6 +31,11 @@ public:
     void Timer4_Timer();
     void mnuComputerWord_Click();
     void mnuUserWord_Click();
+    void mnuShortTunes_Click();
+    void mnuNoTunes_Click();
+    void mnucontinuous_Click();
+    void mnuDisableWilds_Click();
+    void Timer5_Timer();
 
     // Start-up and new game.
     void GetVars();
@@ -67,6 +72,10 @@ public:
     void BuildPictureTables();
 
     // Players.
+    void Setup1Player();
+    void Setup2Players();
+    // False when a name was left empty: the players gave up the two-player game.
+    bool GetPlayersNames();
     void Switch();
 
     // Timed game.
@@ -110,6 +119,14 @@ private:
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
     QString drawWord();
+    bool askComputerWords();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
+    enum class TuneMode { ShortTunes, NoTunes, Timed };
+    void setTuneMode(TuneMode mode);
+    void setPauses(TuneMode mode);
+    void wildCardsOnInAnimatedSet();
+    void showPlayerChoice(int16 twoPlayers);
+    void showPlayerLines(int16 twoPlayers);
+    void startTheClock();
 };
