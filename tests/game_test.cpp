@@ -807,3 +807,224 @@ TEST_F(ZunoTest, RevealedBoardScreenshotsOfEveryObjectSet)
         screenshot(QString::fromLatin1(s.name));
     }
 }
+
+// ---- Players and turns ----
+
+namespace {
+
+using platform::MenuItem;
+using platform::PictureBox;
+using platform::MsgBoxResult::No;
+using platform::MsgBoxResult::Yes;
+
+const QString AskName1 = QStringLiteral("InputBox|Please enter your name;|PLAYER 1");
+const QString AskName2 = QStringLiteral("InputBox|Please enter your name;|PLAYER 2");
+const QString AskWordSource = QStringLiteral("MsgBox|Use computer generated words?|36|ZUNO!");
+
+} // namespace
+
+class PlayersTest : public ZunoTest {
+protected:
+    // Two players chosen through the window, with the answers to the prompts.
+    void chooseTwoPlayers(const std::function<void()> &click, std::deque<QString> typed, int computerWords = Yes)
+    {
+        dialogs.typed = std::move(typed);
+        dialogs.pressed = {computerWords};
+        dialogs.asked.clear();
+        click();
+    }
+    void chooseTwoPlayers() { chooseTwoPlayers([this] { zuno().mnu2Player->click(); }, {"ann", "bob"}); }
+    // Whether the window shows the marks of one player or of two.
+    void expectPlayerMarks(bool two, const char *when)
+    {
+        Zuno &z = zuno();
+        EXPECT_EQ(z.Pic1player->picture(), z.list2(two ? 21 : 22)) << when;
+        EXPECT_EQ(z.pic2player->picture(), z.list2(two ? 24 : 23)) << when;
+        EXPECT_EQ(z.mnu1Player->Checked(), !two) << when;
+        EXPECT_EQ(z.mnu2Player->Checked(), two) << when;
+        EXPECT_EQ(z.lblplayer1->Visible(), two) << when;
+        EXPECT_EQ(z.lblplayer2->Visible(), two) << when;
+        EXPECT_EQ(z.Shpplay1->Visible(), two) << when;
+        EXPECT_FALSE(z.shpplay2->Visible()) << when;
+    }
+};
+
+TEST_F(PlayersTest, TwoPlayersFromTheMenuOrTheToolbarAreNamedAndStartANewGame)
+{
+    Zuno &z = zuno();
+    struct Way { const char *what; std::function<void()> toTwo, toOne; };
+    const Way ways[] = {{"menu", [&z] { z.mnu2Player->click(); }, [&z] { z.mnu1Player->click(); }},
+                        {"toolbar", [&z] { z.pic2player->click(); }, [&z] { z.Pic1player->click(); }}};
+    for (const Way &w : ways) {
+        z.Player1Wins = 4;
+        const int games = z.GamesStarted;
+        chooseTwoPlayers(w.toTwo, {"ann smith", "bob"});
+        EXPECT_EQ(dialogs.asked, QStringList({AskName1, AskName2, AskWordSource})) << w.what;
+        EXPECT_EQ(z.IsTwoPlayer, 1) << w.what;
+        EXPECT_EQ(z.GamesStarted, games + 1) << w.what;
+        EXPECT_EQ(z.Player1Name, QStringLiteral("Ann Smith ")) << w.what;
+        EXPECT_EQ(z.Player2Name, QStringLiteral("Bob       ")) << w.what;
+        EXPECT_EQ(z.Player1Wins, 0) << w.what << ": the wins count from this choice";
+        EXPECT_EQ(z.WordSource, Source::ComputerWords) << w.what;
+        EXPECT_FALSE(z.Player1Word.isEmpty()) << w.what;
+        EXPECT_FALSE(z.Player2Word.isEmpty()) << w.what;
+        EXPECT_EQ(z.txtWord->Text(), z.Player1Word) << w.what << ": player 1 begins";
+        expectPlayerMarks(true, w.what);
+        EXPECT_FALSE(z.lblTries->Visible()) << w.what;
+        EXPECT_TRUE(z.mnuUserWord->Enabled()) << w.what;
+        EXPECT_EQ(z.lblplayer1->Caption(), QStringLiteral("Ann Smith    0      0")) << w.what;
+        EXPECT_EQ(z.lblplayer2->Caption(), QStringLiteral("Bob          0      0")) << w.what;
+
+        w.toOne();
+        EXPECT_EQ(z.IsTwoPlayer, 0) << w.what;
+        EXPECT_EQ(z.GamesStarted, games + 2) << w.what;
+        expectPlayerMarks(false, w.what);
+        EXPECT_TRUE(z.lblTries->Visible()) << w.what;
+        EXPECT_FALSE(z.mnuUserWord->Enabled()) << w.what;
+        EXPECT_FALSE(z.mnuUserWord->Checked()) << w.what;
+        EXPECT_TRUE(z.mnuComputerWord->Checked()) << w.what;
+        EXPECT_EQ(z.txtWord->Text(), z.HiddenWord) << w.what;
+    }
+}
+
+TEST_F(PlayersTest, NamesAreCutToTenLettersInProperCase)
+{
+    struct Case { const char *typed, *stored; };
+    const Case cases[] = {{"ann smith", "Ann Smith "},  {"bob", "Bob       "},
+                          {"MAXIMILIANUS", "Maximilian"}, {"jean-luc picard", "Jean-luc P"},
+                          {"  eve", "  Eve     "},     {"o'BRIEN", "O'brien   "}};
+    Zuno &z = zuno();
+    for (const Case &c : cases) {
+        chooseTwoPlayers([&z] { z.mnu2Player->click(); }, {c.typed, c.typed});
+        EXPECT_EQ(z.Player1Name, QString::fromLatin1(c.stored)) << c.typed;
+        EXPECT_EQ(z.Player2Name, QString::fromLatin1(c.stored)) << c.typed;
+        z.mnu1Player->click();
+    }
+}
+
+// An empty name (Cancel, or nothing but blanks) gives up the two-player game:
+// no further question, and the game in progress goes on in its own mode.
+TEST_F(PlayersTest, AnEmptyNameGivesUpTheTwoPlayerGame)
+{
+    struct Case { const char *what; std::deque<QString> typed; int asked; };
+    const Case cases[] = {{"player 1 cancels", {""}, 1},
+                          {"player 1 types blanks", {"   "}, 1},
+                          {"player 2 cancels", {"ann", ""}, 2}};
+    Zuno &z = zuno();
+    z.mnuNoTunes->click();
+    for (const Case &c : cases) {
+        z.G[5]->click();
+        const int games = z.GamesStarted;
+        clearSequencerLog();
+        chooseTwoPlayers([&z] { z.pic2player->click(); }, c.typed);
+        EXPECT_EQ(dialogs.asked.size(), c.asked) << c.what;
+        EXPECT_EQ(z.IsTwoPlayer, 0) << c.what;
+        EXPECT_EQ(z.GamesStarted, games) << c.what << ": no new game";
+        EXPECT_TRUE(sequencerLog().isEmpty()) << c.what;
+        EXPECT_EQ(z.TileStates[5], FaceUp) << c.what << ": the try goes on";
+        EXPECT_EQ(z.TunesOff, 1) << c.what << ": the tune mode stays";
+        EXPECT_TRUE(z.mnuNoTunes->Checked()) << c.what;
+        expectPlayerMarks(false, c.what);
+        EXPECT_TRUE(z.lblTries->Visible()) << c.what;
+        EXPECT_FALSE(z.mnuUserWord->Enabled()) << c.what;
+        z.Timer3.fire();
+    }
+}
+
+TEST_F(PlayersTest, ChoosingTheNumberOfPlayersAlreadyPlayingDoesNothing)
+{
+    Zuno &z = zuno();
+    struct Case { const char *what; std::function<void()> before; PictureBox *picture; MenuItem *item; };
+    const Case cases[] = {
+        {"one player", [] {}, z.Pic1player, z.mnu1Player.get()},
+        {"timed game", [&z] { z.mnucontinuous->click(); }, z.Pic1player, z.mnu1Player.get()},
+        {"two players", [this] { chooseTwoPlayers(); }, z.pic2player, z.mnu2Player.get()}};
+    for (const Case &c : cases) {
+        c.before();
+        z.G[7]->click();
+        const int games = z.GamesStarted;
+        dialogs.asked.clear();
+        c.picture->click();
+        c.item->click();
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << c.what;
+        EXPECT_EQ(z.GamesStarted, games) << c.what;
+        EXPECT_EQ(z.TileStates[7], FaceUp) << c.what;
+        EXPECT_TRUE(c.item->Checked()) << c.what;
+        z.Timer3.fire();
+    }
+}
+
+TEST_F(PlayersTest, AMissPassesTheTurnWithItsFrameAndWordAndAFoundPairKeepsIt)
+{
+    Zuno &z = zuno();
+    chooseTwoPlayers();
+    guessStrip.typed = {std::nullopt};
+    struct Step { int first, second; int16 onTurn; const char *line1, *line2; };
+    const Step steps[] = {
+        {1, 3, Players::SecondPlayer, "Ann          2       0", "Bob          0       0"},
+        {5, 7, Players::FirstPlayer, "Ann          2       0", "Bob          2       0"},
+        {9, 10, Players::FirstPlayer, "Ann          4       0", "Bob          2       0"},
+        {11, 13, Players::SecondPlayer, "Ann          6       0", "Bob          2       0"},
+    };
+    for (const Step &s : steps) {
+        turn(s.first);
+        EXPECT_TRUE(z.Shpplay1->Visible() == (z.CurrentPlayer == Players::FirstPlayer));
+        turn(s.second);
+        const bool second = s.onTurn == Players::SecondPlayer;
+        EXPECT_EQ(z.CurrentPlayer, s.onTurn) << "after " << s.first << "," << s.second;
+        EXPECT_EQ(z.Shpplay1->Visible(), !second) << "after " << s.first << "," << s.second;
+        EXPECT_EQ(z.shpplay2->Visible(), second) << "after " << s.first << "," << s.second;
+        EXPECT_EQ(z.txtWord->Text(), second ? z.Player2Word : z.Player1Word) << "after " << s.first;
+        // Six blanks before the wins once play has begun.
+        EXPECT_EQ(z.lblplayer1->Caption(), QString::fromLatin1(s.line1));
+        EXPECT_EQ(z.lblplayer2->Caption(), QString::fromLatin1(s.line2));
+    }
+    EXPECT_FALSE(z.lblTries->Visible()) << "one counter per player, no shared one";
+}
+
+TEST_F(PlayersTest, TwoPlayersPlayWithShortTunesAndWildCardsWhateverTheModeBefore)
+{
+    Zuno &z = zuno();
+    struct Case { const char *what; std::function<void()> before; int16 wilds; };
+    const Case cases[] = {
+        {"from No Tunes", [&z] { z.mnuNoTunes->click(); }, 0},
+        {"from the timed game", [&z] { z.mnucontinuous->click(); }, 0},
+        {"from wild cards switched off", [&z] { z.mnuDisableWilds->click(); }, 0},
+        {"from the timed game with flags", [&z] { z.mnuFlags->click(); z.mnucontinuous->click(); }, 1},
+    };
+    for (const Case &c : cases) {
+        c.before();
+        chooseTwoPlayers();
+        EXPECT_EQ(z.ShortTunesOn, 1) << c.what;
+        EXPECT_EQ(z.TunesOff, 0) << c.what;
+        EXPECT_EQ(z.TimedModeOn, 0) << c.what;
+        EXPECT_EQ(z.DisplayPause, 1820) << c.what;
+        EXPECT_EQ(z.FirstTilePause, 2325) << c.what;
+        EXPECT_TRUE(z.mnuShortTunes->Checked()) << c.what;
+        EXPECT_FALSE(z.mnuNoTunes->Checked()) << c.what;
+        EXPECT_FALSE(z.mnucontinuous->Checked()) << c.what;
+        EXPECT_FALSE(z.Timer5.Enabled()) << c.what << ": the clock stands still";
+        EXPECT_FALSE(z.lblNana->Visible()) << c.what;
+        EXPECT_EQ(z.WildsDisabled, c.wilds) << c.what;
+        if (c.wilds == 0) {
+            EXPECT_TRUE(z.mnuDisableWilds->Enabled()) << c.what;
+            EXPECT_FALSE(z.mnuDisableWilds->Checked()) << c.what;
+        }
+        expectPlayerMarks(true, c.what);
+        z.mnu1Player->click();
+        z.MnuAnything->click();
+    }
+}
+
+TEST_F(PlayersTest, BackToOnePlayerAndAgainAsksTheNamesAgainAndCountsWinsFromNothing)
+{
+    Zuno &z = zuno();
+    chooseTwoPlayers();
+    z.Player2Wins = 3;
+    z.mnu1Player->click();
+    EXPECT_EQ(z.Player2Wins, 3) << "one player keeps the wins";
+    chooseTwoPlayers([&z] { z.mnu2Player->click(); }, {"cy", "di"});
+    EXPECT_EQ(dialogs.asked, QStringList({AskName1, AskName2, AskWordSource}));
+    EXPECT_EQ(z.Player1Name, QStringLiteral("Cy        "));
+    EXPECT_EQ(z.Player2Wins, 0);
+}

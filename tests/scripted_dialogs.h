@@ -5,12 +5,15 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class ScriptedDialogs : public platform::Dialogs {
 public:
     QString InputBox(const QString &prompt, const QString &title) override
     {
         asked << QStringLiteral("InputBox|") + prompt + '|' + title;
+        if (whileAsked)
+            whileAsked();
         if (typed.empty())
             return {};
         QString answer = typed.front();
@@ -21,6 +24,8 @@ public:
     int MsgBox(const QString &prompt, int buttons, const QString &title) override
     {
         asked << QStringLiteral("MsgBox|%1|%2|%3").arg(prompt).arg(buttons).arg(title);
+        if (whileAsked)
+            whileAsked();
         if (pressed.empty())
             return platform::MsgBoxResult::Ok;
         const int answer = pressed.front();
@@ -31,4 +36,6 @@ public:
     std::deque<QString> typed;
     std::deque<int> pressed;
     QStringList asked;
+    // Lets a test look at the game while a box stands open.
+    std::function<void()> whileAsked;
 };
