@@ -1028,3 +1028,141 @@ TEST_F(PlayersTest, BackToOnePlayerAndAgainAsksTheNamesAgainAndCountsWinsFromNot
     EXPECT_EQ(z.Player1Name, QStringLiteral("Cy        "));
     EXPECT_EQ(z.Player2Wins, 0);
 }
+
+// ---- Tune modes and wild cards ----
+
+namespace {
+
+// What the window holds after one click of a Game menu item.
+struct ModeStep {
+    bool newGame;
+    int16 shortTunes, tunesOff, timed, displayPause, firstTilePause;
+    bool switchEnabled, switchChecked;
+    int16 wildsDisabled;
+    bool computerWordChecked;
+};
+
+} // namespace
+
+class TuneModeTest : public ZunoTest {
+protected:
+    // Clicks through the steps, checking every flag, pause and mark after each.
+    void walk(std::initializer_list<std::pair<MenuItem *, ModeStep>> steps)
+    {
+        Zuno &z = zuno();
+        int n = 0;
+        for (const auto &[item, e] : steps) {
+            ++n;
+            const int games = z.GamesStarted;
+            item->click();
+            const std::string at = "step " + std::to_string(n) + " (" + item->Caption().toStdString() + ")";
+            EXPECT_EQ(z.GamesStarted, games + (e.newGame ? 1 : 0)) << at;
+            EXPECT_EQ(z.ShortTunesOn, e.shortTunes) << at;
+            EXPECT_EQ(z.TunesOff, e.tunesOff) << at;
+            EXPECT_EQ(z.TimedModeOn, e.timed) << at;
+            EXPECT_EQ(z.DisplayPause, e.displayPause) << at;
+            EXPECT_EQ(z.FirstTilePause, e.firstTilePause) << at;
+            EXPECT_EQ(z.mnuShortTunes->Checked(), e.shortTunes == 1) << at;
+            EXPECT_EQ(z.mnuNoTunes->Checked(), e.tunesOff == 1) << at;
+            EXPECT_EQ(z.mnucontinuous->Checked(), e.timed == 1) << at;
+            EXPECT_EQ(z.mnuDisableWilds->Enabled(), e.switchEnabled) << at;
+            EXPECT_EQ(z.mnuDisableWilds->Checked(), e.switchChecked) << at;
+            EXPECT_EQ(z.WildsDisabled, e.wildsDisabled) << at;
+            EXPECT_EQ(z.mnuComputerWord->Checked(), e.computerWordChecked) << at;
+            EXPECT_EQ(z.Timer5.Enabled(), e.timed == 1) << at;
+        }
+    }
+};
+
+// Mode to mode in the animated objects, with the wild-card switch between.
+TEST_F(TuneModeTest, EachModeSetsItsFlagsPausesAndMarksAndTheWildCardSwitchFollows)
+{
+    Zuno &z = zuno();
+    MenuItem *shortTunes = z.mnuShortTunes.get(), *noTunes = z.mnuNoTunes.get(), *timed = z.mnucontinuous.get(),
+             *wilds = z.mnuDisableWilds.get();
+    walk({
+        // The active mode again: nothing, and the start-up pause stays 1825.
+        {shortTunes, {false, 1, 0, 0, 1825, 2325, true, false, 0, true}},
+        {noTunes, {true, 0, 1, 0, 1000, 1000, true, false, 0, true}},
+        {noTunes, {false, 0, 1, 0, 1000, 1000, true, false, 0, true}},
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, true, 1, true}},
+        {timed, {true, 0, 0, 1, 500, 1000, false, true, 1, false}},
+        {timed, {false, 0, 0, 1, 500, 1000, false, true, 1, false}},
+        // Out of the timed game by No Tunes: the wild cards stay off, the switch keeps its mark.
+        {noTunes, {true, 0, 1, 0, 1000, 1000, true, true, 1, true}},
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, false, 0, true}},
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, true, 1, true}},
+        // Short Tunes switches them on again.
+        {shortTunes, {true, 1, 0, 0, 1820, 2325, true, false, 0, true}},
+        {timed, {true, 0, 0, 1, 500, 1000, false, false, 1, false}},
+        {shortTunes, {true, 1, 0, 0, 1820, 2325, true, false, 0, true}},
+    });
+}
+
+// In the other sets the switch comes back only with No Tunes.
+TEST_F(TuneModeTest, OutsideTheAnimatedObjectsOnlyNoTunesEnablesTheSwitchAgain)
+{
+    Zuno &z = zuno();
+    z.mnuFlags->click();
+    MenuItem *shortTunes = z.mnuShortTunes.get(), *noTunes = z.mnuNoTunes.get(), *timed = z.mnucontinuous.get(),
+             *wilds = z.mnuDisableWilds.get(), *animated = z.MnuAnything.get(), *flags = z.mnuFlags.get();
+    walk({
+        {timed, {true, 0, 0, 1, 500, 1000, false, false, 1, false}},
+        {shortTunes, {true, 1, 0, 0, 1820, 2325, false, false, 1, true}},
+        // The animated objects switch the wild cards on, but the switch stays disabled.
+        {animated, {true, 1, 0, 0, 1820, 2325, false, false, 0, true}},
+        {flags, {true, 1, 0, 0, 1820, 2325, false, false, 1, true}},
+        {noTunes, {true, 0, 1, 0, 1000, 1000, true, false, 1, true}},
+        // Enabled, yet it does nothing here.
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, false, 1, true}},
+    });
+}
+
+TEST_F(TuneModeTest, TheTilesSoundOnlyWithShortTunes)
+{
+    Zuno &z = zuno();
+    const QStringList silent, shortPhrases = {"FileName=1C.MID", "FileName=1D.MID", "FileName=1.MID"};
+    struct Case { MenuItem *item; const QStringList &files; };
+    const Case cases[] = {{z.mnuNoTunes.get(), silent}, {z.mnuShortTunes.get(), shortPhrases},
+                          {z.mnucontinuous.get(), silent}};
+    for (const Case &c : cases) {
+        c.item->click();
+        guessStrip.typed = {std::nullopt};
+        clearSequencerLog();
+        turn(1);
+        turn(2);
+        EXPECT_EQ(sequencerLog().filter(QStringLiteral("FileName=")), c.files) << c.item->Caption().toStdString();
+    }
+}
+
+// The switch acts on the try under way: it is judged by the setting at its end.
+TEST_F(TuneModeTest, TheWildCardSwitchActsOnTheTryUnderWay)
+{
+    struct Case { const char *what; bool wildsOffFirst; std::vector<int> before; int first, second; int switches; bool clearedAsWild; };
+    const Case cases[] = {
+        {"wild tile turned, switched off before its second tile: an ordinary miss", false, {}, WildTileA, 5, 1, false},
+        {"wild tile turned with wild cards off, switched on: a wild-card try", true, {}, WildTileA, 5, 1, true},
+        {"switched off and on again within the try: still a wild-card try", false, {}, WildTileB, 7, 2, true},
+        {"a wild tile of an earlier try does not make this one wild", true, {WildTileA, 1}, 3, 7, 1, false},
+    };
+    for (const Case &c : cases) {
+        Zuno &z = zuno();
+        z.mnuNewGame->click();
+        if (c.wildsOffFirst)
+            z.mnuDisableWilds->click();
+        guessStrip.typed = {std::nullopt};
+        for (int tile : c.before)
+            turn(tile);
+        z.G[c.first]->click();
+        for (int i = 0; i < c.switches; ++i)
+            z.mnuDisableWilds->click();
+        z.Timer3.fire();
+        turn(c.second);
+        EXPECT_EQ(z.TileStates[c.second], c.clearedAsWild ? Cleared : FaceDown) << c.what;
+        if (c.clearedAsWild)
+            EXPECT_EQ(z.TileStates[c.first], Cleared) << c.what;
+        EXPECT_EQ(z.WildTurned, 0) << c.what;
+        if (z.mnuDisableWilds->Checked())
+            z.mnuDisableWilds->click();
+    }
+}
