@@ -1166,3 +1166,181 @@ TEST_F(TuneModeTest, TheWildCardSwitchActsOnTheTryUnderWay)
             z.mnuDisableWilds->click();
     }
 }
+
+// ---- Timed game ----
+
+namespace {
+
+QString clockLine(int seconds, int cleared)
+{
+    // Each number with its leading blank.
+    return QStringLiteral("Time -  %1  Seconds,    %2 Cleared").arg(seconds).arg(cleared);
+}
+
+} // namespace
+
+class TimedGameTest : public ZunoTest {
+protected:
+    // Finds pairs first..last of the board, as the player clicks them.
+    void findPairs(int first, int last)
+    {
+        for (int pair = first; pair <= last; ++pair) {
+            turn(2 * pair - 1);
+            turn(2 * pair);
+        }
+    }
+    QStringList tunesStarted() { return sequencerLog().filter(QStringLiteral("FileName=")); }
+    void expectClockWaiting(const char *when)
+    {
+        Zuno &z = zuno();
+        EXPECT_TRUE(z.lblNana->Visible()) << when;
+        EXPECT_EQ(z.lblNana->Caption(), QStringLiteral("Clear the Board:")) << when;
+        EXPECT_EQ(z.lblNana->ForeColor(), QColor(255, 255, 0)) << when;
+        EXPECT_FALSE(z.lblTries->Visible()) << when;
+        EXPECT_TRUE(z.Timer5.Enabled()) << when;
+        EXPECT_EQ(z.Timer5.Interval(), 3000) << when;
+        EXPECT_EQ(z.ElapsedSeconds, 0) << when;
+        EXPECT_EQ(z.DisplayPause, 500) << when;
+        EXPECT_EQ(z.FirstTilePause, 1000) << when;
+    }
+};
+
+TEST_F(TimedGameTest, TimedGameFromTwoPlayersIsAOnePlayerGameWithoutWordOrWildCards)
+{
+    Zuno &z = zuno();
+    dialogs.typed = {"ann", "bob"};
+    dialogs.pressed = {platform::MsgBoxResult::Yes};
+    z.mnu2Player->click();
+    const QString lastOnePlayerWord = z.HiddenWord;
+    clearSequencerLog();
+    z.mnucontinuous->click();
+    expectClockWaiting("after Timed Game");
+    EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID", "FileName=37.MID"}));
+    EXPECT_EQ(z.IsTwoPlayer, 0);
+    EXPECT_EQ(z.WordSource, Source::ComputerWords);
+    EXPECT_EQ(z.WildsDisabled, 1);
+    EXPECT_EQ(z.Pic1player->picture(), z.list2(22));
+    EXPECT_EQ(z.pic2player->picture(), z.list2(23));
+    EXPECT_TRUE(z.mnu1Player->Checked());
+    EXPECT_FALSE(z.mnu2Player->Checked());
+    for (const platform::SurfaceControl *hidden : std::initializer_list<const platform::SurfaceControl *>{
+             z.lblplayer1.get(), z.lblplayer2.get(), z.Shpplay1.get(), z.shpplay2.get()})
+        EXPECT_FALSE(hidden->Visible());
+    EXPECT_EQ(z.txtWord->Text(), lastOnePlayerWord) << "no word is drawn";
+
+    // Pairs are found without a guess, and the wild pair is an ordinary one.
+    findPairs(1, 1);
+    findPairs(WildPair, WildPair);
+    EXPECT_EQ(guessStrip.opened, 0);
+    EXPECT_EQ(z.TilesCleared, 4);
+    EXPECT_TRUE(z.lblNana->Visible()) << "a click leaves the clock line up";
+}
+
+TEST_F(TimedGameTest, TheClockShowsTheSecondsBeforeEachTickAndTheClearedTiles)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    z.Timer5.fire();
+    EXPECT_EQ(z.lblNana->Caption(), QStringLiteral("Time -  0  Seconds,    0 Cleared"));
+    EXPECT_EQ(z.Timer5.Interval(), 1000);
+    EXPECT_EQ(z.ElapsedSeconds, 1);
+    findPairs(3, 4);
+    z.Timer5.fire();
+    EXPECT_EQ(z.lblNana->Caption(), clockLine(1, 4));
+    EXPECT_EQ(z.ElapsedSeconds, 2);
+
+    z.ElapsedSeconds = 31999;
+    z.Timer5.fire();
+    EXPECT_EQ(z.lblNana->Caption(), clockLine(31999, 4));
+    for (int tick = 0; tick < 3; ++tick) {
+        z.Timer5.fire();
+        EXPECT_EQ(z.lblNana->Caption(), clockLine(32000, 4)) << "the clock stops at 32000";
+        EXPECT_EQ(z.ElapsedSeconds, 32000);
+    }
+    EXPECT_TRUE(z.Timer5.Enabled()) << "an unfinished game keeps its clock";
+}
+
+TEST_F(TimedGameTest, TheGameEndsAtTheFirstTickAfterTheBoardIsClearOnEveryLevel)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    struct Case { MenuItem *level; int pairs; };
+    const Case cases[] = {{z.mnu3X8.get(), 12}, {z.mnu5X12.get(), 36}, {z.mnu4X10.get(), 20}};
+    for (const Case &c : cases) {
+        c.level->click();
+        findPairs(1, c.pairs - 1);
+        z.Timer5.fire();
+        EXPECT_TRUE(z.Timer5.Enabled()) << c.pairs << " pairs: one pair left";
+        findPairs(c.pairs, c.pairs);
+        EXPECT_EQ(z.TilesCleared, 2 * c.pairs);
+        EXPECT_TRUE(z.Timer5.Enabled()) << c.pairs << " pairs: the end waits for the tick";
+        clearSequencerLog();
+        z.Timer5.fire();
+        EXPECT_FALSE(z.Timer5.Enabled()) << c.pairs << " pairs";
+        EXPECT_EQ(tunesStarted(), QStringList({"FileName=74.MID"})) << c.pairs << " pairs";
+        EXPECT_EQ(z.lblNana->Caption(), clockLine(1, 2 * c.pairs)) << c.pairs << " pairs";
+        EXPECT_EQ(z.ElapsedSeconds, 2) << c.pairs << " pairs: the time counts the last tick";
+        EXPECT_EQ(z.GuessVerdict, Verdict::PlayOn) << "no end display";
+        EXPECT_FALSE(z.Timer1.Enabled()) << "no end display";
+    }
+}
+
+TEST_F(TimedGameTest, ANewGameStartsTheClockOverWithItsThreeSecondWait)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    for (int tick = 0; tick < 3; ++tick)
+        z.Timer5.fire();
+    ASSERT_EQ(z.Timer5.Interval(), 1000);
+    struct Way { const char *what; std::function<void()> start; };
+    const Way ways[] = {{"New Game", [&z] { z.mnuNewGame->click(); }},
+                        {"the button", [&z] { z.CmdNewGame->click(); }},
+                        {"a level", [&z] { z.mnu3X8->click(); }},
+                        {"an object set", [&z] { z.mnuNumbers->click(); }}};
+    for (const Way &w : ways) {
+        z.Timer5.fire();
+        clearSequencerLog();
+        w.start();
+        expectClockWaiting(w.what);
+        EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID", "FileName=37.MID"})) << w.what;
+    }
+}
+
+TEST_F(TimedGameTest, TheRestartPictureStartsTheClockAgainAndTheTimedTuneTwice)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    z.Timer5.fire();
+    z.Timer5.fire();
+    z.G[1]->click();
+    clearSequencerLog();
+    z.PicRS->click();
+    expectClockWaiting("after the restart picture");
+    EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID", "FileName=37.MID", "FileName=37.MID"}));
+    EXPECT_EQ(sequencerLog().filter(QStringLiteral("Command=play")).size(), 3) << "each start plays from the beginning";
+    EXPECT_EQ(z.PicRS->picture(), z.list2(9));
+    EXPECT_EQ(z.TileStates[1], FaceDown);
+}
+
+// Outside the timed game it only starts a new game, pressed while it does.
+TEST_F(TimedGameTest, TheRestartPictureOutsideTheTimedGameIsPressedForTheNewGameOnly)
+{
+    Zuno &z = zuno();
+    dialogs.typed = {"ann", "bob", "alpha", "bravo"};
+    dialogs.pressed = {platform::MsgBoxResult::No};
+    z.mnu2Player->click();
+    dialogs.typed = {"delta", "gamma"};
+    std::vector<int> picturesWhileAsked;
+    dialogs.whileAsked = [&] { picturesWhileAsked.push_back(z.PicRS->picture().item); };
+    const int games = z.GamesStarted;
+    clearSequencerLog();
+    z.PicRS->click();
+    EXPECT_EQ(picturesWhileAsked, std::vector<int>({10, 10})) << "pressed while the new game asks for the words";
+    EXPECT_EQ(z.PicRS->picture(), z.list2(9));
+    EXPECT_EQ(z.GamesStarted, games + 1);
+    EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID"}));
+    EXPECT_FALSE(z.Timer5.Enabled());
+    EXPECT_FALSE(z.lblNana->Visible());
+    EXPECT_EQ(z.Player2Word, QStringLiteral("DELTA"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("GAMMA"));
+}
