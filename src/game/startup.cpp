@@ -7,7 +7,7 @@
 
 Zuno::Zuno(FrmOpen &openWindow, ProgramState &programState, Services &outside)
     : frmOpen(openWindow), shared(programState), services(outside), dialogs(outside.dialogs), random(outside.random),
-      windows(outside.windows)
+      windows(outside.windows), scoreFile(outside.dataFolder)
 {
     connectEvents();
 }
@@ -44,6 +44,7 @@ void Zuno::connectEvents()
     Timer4.onTimer = [this] { Timer4_Timer(); };
     mnuComputerWord->onClick = [this] { mnuComputerWord_Click(); };
     mnuUserWord->onClick = [this] { mnuUserWord_Click(); };
+    mnuHiScore->onClick = [this] { showScoreWindow(); };
 }
 
 void Zuno::Show()

@@ -6,10 +6,12 @@
 #include "game/program_state.h"
 #include "game/zuno_state.h"
 #include "game/services.h"
+#include "platform/record_file.h"
 #include "ui/board_pictures.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;
+struct TableEntry;
 
 class Zuno : public ZunoWindow, public ZunoState {
     Q_OBJECT
@@ -86,6 +88,7 @@ public:
 
     // Scores.
     void OpenScoreFile();
+    void CloseDown();
     void CheckScores();
 
     struct BoardGeometry;
@@ -96,6 +99,8 @@ public:
     platform::Dialogs &dialogs;
     platform::Random &random;
     ModalWindows &windows;
+    // The score file, open from start-up to Exit.
+    platform::RecordFile scoreFile;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -112,4 +117,6 @@ private:
     QString drawWord();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
+    void enterScore(const TableEntry &entry, int16 score, const QString &title);
+    void showScoreWindow();
 };
