@@ -1,9 +1,9 @@
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/record_file.h"
 #include "platform/platform_messages.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 int main(int argc, char **argv)
 {
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     QtModalWindows windows;
     // The tunes and the help file sit beside the binary, wherever the game is started from.
     Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+                      platform::perUserDataFolder()};
     Program program(services);
     program.start();
     return app.exec();

@@ -7,7 +7,7 @@
 
 Zuno::Zuno(FrmOpen &openWindow, ProgramState &programState, Services &outside)
     : frmOpen(openWindow), shared(programState), services(outside), dialogs(outside.dialogs), random(outside.random),
-      windows(outside.windows)
+      windows(outside.windows), scoreFile(outside.dataFolder)
 {
     connectEvents();
 }
@@ -53,6 +53,7 @@ void Zuno::connectEvents()
     mnucontinuous->onClick = [this] { mnucontinuous_Click(); };
     mnuDisableWilds->onClick = [this] { mnuDisableWilds_Click(); };
     Timer5.onTimer = [this] { Timer5_Timer(); };
+    mnuHiScore->onClick = [this] { showScoreWindow(); };
 }
 
 void Zuno::Show()

@@ -6,10 +6,12 @@
 #include "game/program_state.h"
 #include "game/zuno_state.h"
 #include "game/services.h"
+#include "platform/record_file.h"
 #include "ui/board_pictures.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;
+struct TableEntry;
 
 class Zuno : public ZunoWindow, public ZunoState {
     Q_OBJECT
@@ -95,6 +97,7 @@ public:
 
     // Scores.
     void OpenScoreFile();
+    void CloseDown();
     void CheckScores();
 
     struct BoardGeometry;
@@ -105,6 +108,8 @@ public:
     platform::Dialogs &dialogs;
     platform::Random &random;
     ModalWindows &windows;
+    // The score file, open from start-up to Exit.
+    platform::RecordFile scoreFile;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -129,4 +134,6 @@ private:
     void showPlayerChoice(int16 twoPlayers);
     void showPlayerLines(int16 twoPlayers);
     void startTheClock();
+    void enterScore(const TableEntry &entry, int16 score, const QString &title);
+    void showScoreWindow();
 };
