@@ -3,6 +3,8 @@
 #include "scripted_services.h"
 #include "zuno_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <set>
@@ -1248,6 +1250,9 @@ TEST_F(TimedGameTest, TheClockShowsTheSecondsBeforeEachTickAndTheClearedTiles)
     z.Timer5.fire();
     EXPECT_EQ(z.lblNana->Caption(), clockLine(1, 4));
     EXPECT_EQ(z.ElapsedSeconds, 2);
+    for (int tick = 0; tick < 3; ++tick)
+        z.Timer2.fire();
+    screenshot(QStringLiteral("timed-game-clock"));
 
     z.ElapsedSeconds = 31999;
     z.Timer5.fire();
@@ -1343,4 +1348,132 @@ TEST_F(TimedGameTest, TheRestartPictureOutsideTheTimedGameIsPressedForTheNewGame
     EXPECT_FALSE(z.lblNana->Visible());
     EXPECT_EQ(z.Player2Word, QStringLiteral("DELTA"));
     EXPECT_EQ(z.txtWord->Text(), QStringLiteral("GAMMA"));
+}
+
+// ---- Whole games ----
+
+// Two players name themselves, type each other's words while the other looks
+// away, take turns, and the one who guesses their own word wins and is counted.
+TEST_F(PlayersTest, AWholeTwoPlayerGameWithTypedWordsEndsWithTheWinnersMessageAndACountedWin)
+{
+    Zuno &z = zuno();
+    const QString ann = QStringLiteral("Ann Lee   "), bob = QStringLiteral("Bob       ");
+    const QString enterWord = QStringLiteral("  Enter your word.  -  (Max. 6 characters)   ");
+    const QString lookAway = QStringLiteral("  -   PLEASE LOOK AWAY");
+    chooseTwoPlayers([&z] { z.mnu2Player->click(); }, {"ann lee", "bob", "tiger", "lemon"}, No);
+    EXPECT_EQ(dialogs.asked, QStringList({AskName1, AskName2, AskWordSource,
+                                          "InputBox|" + ann + enterWord + '|' + bob + lookAway,
+                                          "InputBox|" + bob + enterWord + '|' + ann + lookAway}));
+    EXPECT_EQ(z.Player2Word, QStringLiteral("TIGER")) << "Ann types the word Bob hunts";
+    EXPECT_EQ(z.Player1Word, QStringLiteral("LEMON"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("LEMON"));
+    EXPECT_TRUE(z.mnuUserWord->Checked());
+    EXPECT_FALSE(z.mnuComputerWord->Checked());
+
+    // Ann misses: Bob's turn, Bob's word behind the board.
+    turn(1);
+    turn(3);
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("TIGER"));
+    EXPECT_TRUE(z.shpplay2->Visible());
+    // Bob finds a pair and guesses Ann's word: wrong, and the pause ends in a taunt.
+    guessStrip.typed = {QStringLiteral("lemon")};
+    turn(5);
+    turn(6);
+    EXPECT_EQ(z.GuessVerdict, Verdict::WrongGuess);
+    z.Timer4.fire();
+    EXPECT_EQ(z.GuessVerdict, Verdict::PlayOn);
+    EXPECT_EQ(z.CurrentPlayer, Players::SecondPlayer) << "a found pair keeps the turn";
+    // Bob finds another pair and his own word.
+    guessStrip.typed = {QStringLiteral("tiger")};
+    turn(7);
+    EXPECT_TRUE(z.lblplayer1->Visible() && z.lblplayer2->Visible()) << "a click after the taunt brings the lines back";
+    for (int tick = 0; tick < 3; ++tick)
+        z.Timer2.fire();
+    screenshot(QStringLiteral("two-players-board"));
+    turn(8);
+    ASSERT_EQ(z.GuessVerdict, Verdict::WordGuessed);
+
+    z.Timer1.fire();
+    ASSERT_GE(z.MessageIndex, 1);
+    EXPECT_EQ(z.lblNana->Caption(), z.WinnerMessages[z.MessageIndex] + bob);
+    EXPECT_EQ(z.Player2Wins, 1);
+    EXPECT_EQ(z.Player1Wins, 0);
+    EXPECT_EQ(program->shared.FameScore2, 200) << "two players enter no table";
+    z.Timer1.fire();
+    EXPECT_EQ(z.lblNana->Caption(), bob + QStringLiteral("- Your Word"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("TIGER"));
+    z.Timer1.fire();
+    EXPECT_EQ(z.lblNana->Caption(), ann + QStringLiteral("- Your Word"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("LEMON"));
+
+    // The next game asks for new words and shows the win.
+    dialogs.typed = {"melon", "grape"};
+    z.CmdNewGame->click();
+    EXPECT_EQ(z.lblplayer2->Caption(), bob + QStringLiteral("   0      1"));
+    EXPECT_EQ(z.lblplayer1->Caption(), ann + QStringLiteral("   0      0"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("GRAPE"));
+}
+
+// Real clock ticks, twenty times faster: one game to a best time, then a
+// slower one on the same level to the praise of its time.
+TEST_F(TimedGameTest, WholeTimedGamesOnRealTicksEndInABestTimeAndThenInWellDone)
+{
+    Zuno &z = zuno();
+    z.Timer3.runFaster(20);
+    z.Timer5.runFaster(20);
+    int ticks = 0;
+    QStringList captions;
+    const auto clock = z.Timer5.onTimer;
+    z.Timer5.onTimer = [&] {
+        ++ticks;
+        clock();
+        captions << z.lblNana->Caption();
+    };
+    auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    // Clears the board as fast as the display pause lets; the last tile waits
+    // until the clock has passed `lastAfter` seconds.
+    auto play = [&](int lastAfter) {
+        ticks = 0;
+        captions.clear();
+        for (int tile = 1; tile <= z.TileCount; ++tile) {
+            if (tile == z.TileCount)
+                ASSERT_TRUE(waitFor([&] { return z.ElapsedSeconds > lastAfter; }));
+            ASSERT_TRUE(waitFor([&] { return z.G[tile]->isEnabled(); })) << "tile " << tile;
+            z.G[tile]->click();
+        }
+        ASSERT_TRUE(waitFor([&] { return !z.Timer5.Enabled(); }));
+    };
+    z.mnu3X8->click();
+    z.mnucontinuous->click();
+    dialogs.typed = {"ann lee"};
+    play(0);
+    const int16 firstTime = z.ElapsedSeconds;
+    EXPECT_EQ(firstTime, ticks);
+    ASSERT_GE(captions.size(), 2);
+    for (int i = 0; i < captions.size(); ++i)
+        EXPECT_TRUE(captions[i].startsWith(QStringLiteral("Time -  %1  Seconds,").arg(i))) << captions[i].toStdString();
+    EXPECT_EQ(captions.back(), clockLine(firstTime - 1, 24));
+    EXPECT_TRUE(sequencerLog().contains(QStringLiteral("FileName=74.MID")));
+    EXPECT_TRUE(dialogs.asked.contains(
+        QStringLiteral("InputBox|Congratulations! Please enter your name|For the Best Times Score Table")));
+    EXPECT_EQ(program->shared.BestTime1, firstTime);
+    EXPECT_EQ(program->shared.TimeName1, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(windows.scriptedScoreWindow.opened, 1);
+
+    dialogs.asked.clear();
+    z.PicRS->click();
+    play(firstTime);
+    const int16 secondTime = z.ElapsedSeconds;
+    EXPECT_GT(secondTime, firstTime);
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << "no prompt for a time that is not better";
+    EXPECT_EQ(windows.scriptedScoreWindow.opened, 1);
+    EXPECT_EQ(program->shared.BestTime1, firstTime);
+    EXPECT_TRUE(z.lblNana->Visible());
+    EXPECT_EQ(z.lblNana->Caption(), QStringLiteral("Well done, You did it in  %1 Seconds").arg(secondTime));
 }
