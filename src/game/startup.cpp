@@ -87,13 +87,11 @@ void Zuno::Form_Load()
     PicNums->setPicture(list2(Numbers.up));
     PicCards->setPicture(list2(Cards.up));
     Piccols->setPicture(list2(Colours.up));
-    Pic1player->setPicture(list2(OnePlayer.pressed));
-    pic2player->setPicture(list2(TwoPlayers.up));
+    showPlayerChoice(0);
 
     mnu4X10->setChecked(true);
     MnuAnything->setChecked(true);
     mnuComputerWord->setChecked(true);
-    mnu1Player->setChecked(true);
     mnuUserWord->setEnabled(false);
     mnuShortTunes->setChecked(true);
 
