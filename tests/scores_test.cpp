@@ -4,11 +4,16 @@
 #include "zuno_fixture.h"
 
 #include "scores/score_record.h"
+#include "platform/units.h"
 #include "scores/score_tables.h"
+#include "ui/hi_score_window.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QtEndian>
@@ -610,4 +615,240 @@ TEST_F(ScoreFileTest, AGameJudgedUnderTheMenusScoreWindowLeavesTheFlagUpForIt)
     EXPECT_EQ(windows.scriptedScoreWindow.opened, 2);
     EXPECT_EQ(flagAfterInnerWindow, std::vector<int16>{1}) << "the menu's window is still open";
     EXPECT_EQ(tables().ScoreWindowOpen, 0);
+}
+
+// ---- The score window ----
+
+class ScoreWindowTest : public ::testing::Test {
+protected:
+    ScoreWindowTest() { setDefaultTables(tables); }
+    ProgramState tables;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(ScoreWindowTest, EveryControlStandsAtItsPlaceWithItsLook)
+{
+    FrmHiScore w(nullptr, tables, dialogs);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zuno! Best Scores"));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no control box";
+    EXPECT_EQ(w.size(), QSize(473, 428)) << "7095 x 6420 twips";
+    struct Place {
+        const char *what;
+        QWidget *control;
+        QRect twips;
+    };
+    const Place places[] = {
+        {"a2", w.a2, {120, 120, 735, 735}},          {"A3", w.A3, {6240, 120, 735, 735}},
+        {"Frame1", w.Frame1, {120, 960, 6855, 1575}}, {"Frame3", w.Frame3, {120, 2640, 6855, 1575}},
+        {"Frame2", w.Frame2, {120, 4320, 6855, 1575}}, {"cmdOK", w.cmdOK, {2520, 6000, 1815, 375}},
+        {"cmdClear", w.cmdClear, {5160, 6000, 1815, 375}},
+        {"Text1", w.Text1, {240, 1320, 2775, 375}},   {"TxtBeg1", w.TxtBeg1, {3000, 1320, 2895, 375}},
+        {"txtBsc1", w.txtBsc1, {5880, 1320, 975, 375}}, {"Text3", w.Text3, {240, 1680, 2775, 375}},
+        {"txtInt1", w.txtInt1, {3000, 1680, 2895, 375}}, {"txtBsc2", w.txtBsc2, {5880, 1680, 975, 375}},
+        {"Text6", w.Text6, {240, 2040, 2775, 375}},   {"txtExp1", w.txtExp1, {3000, 2040, 2895, 375}},
+        {"txtBsc3", w.txtBsc3, {5880, 2040, 975, 375}}, {"Text7", w.Text7, {240, 3000, 2775, 375}},
+        {"txtTname1", w.txtTname1, {3000, 3000, 2895, 375}}, {"TxtBtime1", w.TxtBtime1, {5880, 3000, 975, 375}},
+        {"Text9", w.Text9, {240, 3360, 2775, 375}},   {"txtTname2", w.txtTname2, {3000, 3360, 2895, 375}},
+        {"txtBTime2", w.txtBTime2, {5880, 3360, 975, 375}}, {"Text8", w.Text8, {240, 3720, 2775, 375}},
+        {"txtTname3", w.txtTname3, {3000, 3720, 2895, 375}}, {"txtBtime3", w.txtBtime3, {5880, 3720, 975, 375}},
+        {"Text2", w.Text2, {240, 4680, 2655, 375}},   {"txtbeg2", w.txtbeg2, {3000, 4680, 2895, 375}},
+        {"txtwsc1", w.txtwsc1, {5880, 4680, 975, 375}}, {"Text4", w.Text4, {240, 5040, 2655, 375}},
+        {"txtInt2", w.txtInt2, {3000, 5040, 2895, 375}}, {"txtwsc2", w.txtwsc2, {5880, 5040, 975, 375}},
+        {"Text5", w.Text5, {240, 5400, 2655, 375}},   {"txtExp2", w.txtExp2, {3000, 5400, 2895, 375}},
+        {"txtwsc3", w.txtwsc3, {5880, 5400, 975, 375}},
+    };
+    for (const Place &p : places) {
+        EXPECT_EQ(p.control->geometry(), platform::pixelRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
+            << p.what;
+        EXPECT_EQ(p.control->parentWidget(), w.form) << p.what << ": placed in window coordinates";
+    }
+    EXPECT_EQ(w.A1->Left(), 2880);
+    EXPECT_EQ(w.A1->Top(), 120);
+
+    const std::pair<QGroupBox *, const char *> frames[] = {
+        {w.Frame1, "Hall of Fame"}, {w.Frame3, "Best Times"}, {w.Frame2, "Wall of Shame"}};
+    for (const auto &[frame, caption] : frames) {
+        EXPECT_EQ(frame->title(), QLatin1String(caption));
+        EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(255, 255, 0)) << caption;
+        EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0, 128, 0)) << caption;
+        EXPECT_TRUE(frame->font().bold()) << caption;
+    }
+    const std::pair<QLineEdit *, const char *> headings[] = {
+        {w.Text1, "Beginner:"}, {w.Text3, "Intermediate:"}, {w.Text6, "Expert:"}, {w.Text7, "Beginner:"},
+        {w.Text9, "Intermediate:"}, {w.Text8, "Expert:"}, {w.Text2, "Beginner:"}, {w.Text4, "Intermediate:"},
+        {w.Text5, "Expert:"}};
+    for (const auto &[heading, text] : headings) {
+        EXPECT_EQ(heading->text(), QLatin1String(text));
+        EXPECT_EQ(heading->palette().color(QPalette::Text), QColor(0, 255, 0)) << text << ": headings are green";
+        EXPECT_FALSE(heading->hasFrame());
+    }
+    for (QLineEdit *nameBox : {w.TxtBeg1, w.txtInt1, w.txtExp1, w.txtTname1, w.txtTname2, w.txtTname3, w.txtbeg2,
+                               w.txtInt2, w.txtExp2}) {
+        EXPECT_EQ(nameBox->palette().color(QPalette::Text), QColor(255, 255, 255));
+        EXPECT_EQ(nameBox->palette().color(QPalette::Base), QColor(0, 128, 0));
+        EXPECT_TRUE(nameBox->alignment().testFlag(Qt::AlignLeft));
+        EXPECT_FALSE(nameBox->isReadOnly()) << "the boxes take typing, though nothing reads it";
+    }
+    EXPECT_EQ(w.cmdOK->text(), QStringLiteral("&OK"));
+    EXPECT_TRUE(w.cmdOK->isDefault());
+    EXPECT_EQ(w.cmdClear->text(), QStringLiteral("&Clear Score Table"));
+    EXPECT_EQ(w.Timer1.Interval(), 56);
+    EXPECT_FALSE(w.Timer1.Enabled()) << "the title waits for the Load";
+}
+
+TEST_F(ScoreWindowTest, TheLoadFillsTheBoxesFromTheTablesAsTheyStand)
+{
+    tables.FameName2 = QStringLiteral("Anon        ");
+    tables.FameScore2 = 7;
+    tables.ShameScore3 = -4;
+    tables.TimeName1 = QStringLiteral("A name much longer than the file keeps");
+    FrmHiScore w(nullptr, tables, dialogs);
+    w.Form_Load();
+    struct Box {
+        QWidget *box;
+        const char *text;
+    };
+    const Box boxes[] = {
+        {w.TxtBeg1, "Dorvane"}, {w.txtInt1, "Anon        "}, {w.txtExp1, "Dorvane"},
+        {w.txtBsc1, " 100"},    {w.txtBsc2, " 7"},          {w.txtBsc3, " 300"},
+        {w.txtbeg2, "Anon"},    {w.txtInt2, "Anon"},        {w.txtExp2, "Anon"},
+        {w.txtwsc1, " 101"},    {w.txtwsc2, " 201"},        {w.txtwsc3, "-4"},
+        {w.txtTname1, "A name much longer than the file keeps"}, {w.txtTname2, "Dorvane"}, {w.txtTname3, "Dorvane"},
+        {w.TxtBtime1, " 999"},  {w.txtBTime2, " 999"},      {w.txtBtime3, " 999"},
+    };
+    for (const Box &b : boxes) {
+        const auto *line = qobject_cast<QLineEdit *>(b.box);
+        const QString shown = line ? line->text() : static_cast<QTextEdit *>(b.box)->toPlainText();
+        EXPECT_EQ(shown, QLatin1String(b.text)) << b.text;
+    }
+    EXPECT_TRUE(w.Timer1.Enabled());
+    EXPECT_EQ(w.a2->picture().item, ScorePictures::LogoTile);
+    EXPECT_EQ(w.A3->picture().item, ScorePictures::LogoTile);
+}
+
+TEST_F(ScoreWindowTest, TheTitleWavesForwardAndBackOverFifteenTicks)
+{
+    FrmHiScore w(nullptr, tables, dialogs);
+    w.Form_Load();
+    std::vector<int> shown;
+    for (int tick = 0; tick < 30; ++tick) {
+        w.Timer1.fire();
+        shown.push_back(w.A1->picture().item);
+    }
+    const std::vector<int> cycle{1, 2, 3, 4, 5, 6, 7, 8, 8, 7, 6, 5, 4, 3, 2};
+    std::vector<int> twice = cycle;
+    twice.insert(twice.end(), cycle.begin(), cycle.end());
+    EXPECT_EQ(shown, twice);
+    EXPECT_EQ(w.A1->Width(), 86 * 15) << "the title box sizes itself to its picture";
+    w.Form_Load();
+    w.Timer1.fire();
+    EXPECT_EQ(w.A1->picture().item, 1) << "a new Load starts the title again";
+}
+
+TEST_F(ScoreWindowTest, ClearAsksAndOnYesAloneResetsTheTablesAndTheBoxes)
+{
+    struct Case {
+        const char *what;
+        int answer;
+        bool cleared;
+    };
+    for (const Case c : {Case{"No", platform::MsgBoxResult::No, false}, Case{"Yes", platform::MsgBoxResult::Yes, true}}) {
+        setDefaultTables(tables);
+        tables.FameName1 = QStringLiteral("Quick");
+        tables.FameScore1 = 12;
+        tables.BestTime3 = 45;
+        FrmHiScore w(nullptr, tables, dialogs);
+        w.Form_Load();
+        dialogs.asked.clear();
+        dialogs.pressed = {c.answer};
+        w.cmdClear->click();
+        EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("MsgBox|Are you sure?|36|Clear Score Table")}) << c.what;
+        EXPECT_EQ(tables.FameName1, c.cleared ? QStringLiteral("Dorvane") : QStringLiteral("Quick")) << c.what;
+        EXPECT_EQ(tables.FameScore1, c.cleared ? 100 : 12) << c.what;
+        EXPECT_EQ(tables.BestTime3, c.cleared ? 999 : 45) << c.what;
+        EXPECT_EQ(w.TxtBeg1->text(), tables.FameName1) << c.what;
+        EXPECT_EQ(w.txtBsc1->toPlainText(), c.cleared ? QStringLiteral(" 100") : QStringLiteral(" 12")) << c.what;
+        EXPECT_EQ(w.txtBtime3->toPlainText(), c.cleared ? QStringLiteral(" 999") : QStringLiteral(" 45")) << c.what;
+    }
+}
+
+TEST_F(ScoreFileTest, ClearedTablesReachTheFileOnlyThroughExit)
+{
+    QByteArray bytes = withNumber(defaultRecord(), 45, 60);
+    putFile(bytes);
+    restart();
+    FrmHiScore w(nullptr, tables(), dialogs);
+    w.Form_Load();
+    dialogs.pressed = {platform::MsgBoxResult::Yes};
+    w.cmdClear->click();
+    EXPECT_EQ(tables().FameScore2, 200);
+    EXPECT_EQ(fileBytes().toHex(), bytes.toHex()) << "Clear writes nothing";
+    zuno().CloseDown();
+    EXPECT_EQ(fileBytes().toHex(' '), defaultRecord().toHex(' '));
+}
+
+TEST_F(ScoreFileTest, TheRealScoreWindowWavesItsTitleForgetsWhatWasTypedAndClosesWithEnter)
+{
+    Zuno &z = zuno();
+    windows.realScoreWindow = true;
+    tables().FameName2 = QStringLiteral("Quick");
+    struct Seen {
+        bool found = false, flagUp = false, stillOpenAfterEscape = false;
+        QString nameAtOpening, typedShows;
+        int titleFrame = 0;
+    };
+    auto key = [](QWidget *to, int code, const QString &text) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &release);
+    };
+    auto showAndLook = [&](Seen &seen, bool typeAndShoot) {
+        std::function<void()> look = [&, typeAndShoot] {
+            auto *w = qobject_cast<FrmHiScore *>(QApplication::activeModalWidget());
+            if (!w) {
+                QTimer::singleShot(20, &z, look);
+                return;
+            }
+            seen.found = true;
+            seen.flagUp = tables().ScoreWindowOpen == 1;
+            seen.nameAtOpening = w->txtInt1->text();
+            if (typeAndShoot) {
+                w->txtInt1->setFocus();
+                for (QChar ch : QStringLiteral("xy"))
+                    key(w->txtInt1, Qt::Key_X + (ch.unicode() - 'x'), QString(ch));
+                seen.typedShows = w->txtInt1->text();
+            }
+            key(w, Qt::Key_Escape, QString(QChar(27)));
+            seen.stillOpenAfterEscape = w->isVisible();
+            // Long enough for several title ticks.
+            QTimer::singleShot(400, w, [&, w, typeAndShoot] {
+                seen.titleFrame = w->A1->picture().item;
+                if (typeAndShoot) {
+                    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+                    w->grab().save(QStringLiteral(SCREENSHOT_DIR "/score-window.png"));
+                }
+                w->cmdOK->setFocus();
+                key(w, Qt::Key_Return, QStringLiteral("\r"));
+            });
+        };
+        QTimer::singleShot(20, &z, look);
+        z.mnuHiScore->click();
+    };
+
+    Seen first, second;
+    showAndLook(first, true);
+    ASSERT_TRUE(first.found);
+    EXPECT_TRUE(first.flagUp);
+    EXPECT_EQ(first.nameAtOpening, QStringLiteral("Quick"));
+    EXPECT_EQ(first.typedShows, QStringLiteral("Quickxy")) << "the boxes take typing";
+    EXPECT_TRUE(first.stillOpenAfterEscape) << "OK or Enter is the way out";
+    EXPECT_GE(first.titleFrame, 1) << "the title waves under a real timer";
+    EXPECT_EQ(tables().ScoreWindowOpen, 0);
+    EXPECT_EQ(tables().FameName2, QStringLiteral("Quick")) << "nothing typed reaches the tables";
+
+    showAndLook(second, false);
+    ASSERT_TRUE(second.found);
+    EXPECT_EQ(second.nameAtOpening, QStringLiteral("Quick")) << "what was typed is gone the next time";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -22,7 +22,7 @@ QPalette coloured(QPalette palette, QColor fore, QColor back)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(group, role, back);
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(group, role, fore);
     }
     return palette;
@@ -65,13 +65,13 @@ FrmHiScore::FrmHiScore(QWidget *parent, ProgramState &scoreTables, platform::Dia
 
     // The boxes stand over the frames, in window coordinates.
     const QFont boxFont = layoutFont(QStringLiteral("MS Sans Serif"), 13.5, true);
-    auto lineBox = [&](int left, int top, int width, const char *text) {
+    auto lineBox = [&](int left, int top, int width, const char *text, QColor fore) {
         auto *box = new QLineEdit(QString::fromLatin1(text), form);
         box->setGeometry(pixelRect(left, top, width, 375));
         box->setFrame(false);
         box->setFont(boxFont);
         box->setTextMargins(0, 0, 0, 0);
-        box->setPalette(coloured(box->palette(), White, DarkGreen));
+        box->setPalette(coloured(box->palette(), fore, DarkGreen));
         return box;
     };
     auto scoreBox = [&](int top) {
@@ -82,7 +82,7 @@ FrmHiScore::FrmHiScore(QWidget *parent, ProgramState &scoreTables, platform::Dia
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setAcceptRichText(false);
-        box->document()->setDocumentMargin(1);
+        box->document()->setDocumentMargin(3);
         box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
         box->setPalette(coloured(box->palette(), White, DarkGreen));
         return box;
@@ -101,17 +101,18 @@ FrmHiScore::FrmHiScore(QWidget *parent, ProgramState &scoreTables, platform::Dia
         {Text5, txtExp2, txtwsc3, "Expert:", 5400, 2655},
     };
     for (const Row &row : rows) {
-        row.heading = lineBox(240, row.top, row.headingWidth, row.caption);
-        row.name = lineBox(3000, row.top, 2895, "");
+        row.heading = lineBox(240, row.top, row.headingWidth, row.caption, Green);
+        row.name = lineBox(3000, row.top, 2895, "", White);
         row.score = scoreBox(row.top);
     }
 
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false);
+    const QPalette buttonColours = coloured(palette(), Qt::black, QColor(192, 192, 192));
     cmdOK = new platform::CommandButton(*form, QStringLiteral("&OK"), buttonFont, 2520, 6000, 1815, 375);
-    cmdOK->setPalette(QPalette());
+    cmdOK->setPalette(buttonColours);
     cmdOK->setDefault(true);
     cmdClear = new platform::CommandButton(*form, QStringLiteral("&Clear Score Table"), buttonFont, 5160, 6000, 1815, 375);
-    cmdClear->setPalette(QPalette());
+    cmdClear->setPalette(buttonColours);
 
     cmdOK->onClick = [this] { cmdOK_Click(); };
     cmdClear->onClick = [this] { cmdClear_Click(); };
