@@ -127,10 +127,12 @@ private:
     bool askComputerWords();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
+    // The tune mode with its flags, display pauses and check marks, whoever chooses it.
     enum class TuneMode { ShortTunes, NoTunes, Timed };
     void setTuneMode(TuneMode mode);
     void setPauses(TuneMode mode);
     void wildCardsOnInAnimatedSet();
+    // The number of players on the toolbar and in the menu, and under the board.
     void showPlayerChoice(int16 twoPlayers);
     void showPlayerLines(int16 twoPlayers);
     void startTheClock();
