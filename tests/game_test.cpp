@@ -3,7 +3,12 @@
 #include "scripted_services.h"
 #include "zuno_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <algorithm>
@@ -887,6 +892,49 @@ TEST_F(PlayersTest, TwoPlayersFromTheMenuOrTheToolbarAreNamedAndStartANewGame)
         EXPECT_TRUE(z.mnuComputerWord->Checked()) << w.what;
         EXPECT_EQ(z.txtWord->Text(), z.HiddenWord) << w.what;
     }
+}
+
+// The prompts as a player meets them: real boxes over the window, answered
+// by typing and Enter, and the question by its Yes button.
+TEST(PlayersOnTheDesktopTest, TheNamePromptsAndTheWordQuestionAreRealBoxes)
+{
+    platform::QtDialogs boxes;
+    ScriptedServices outside;
+    Services services{nullptr, boxes, outside.random, outside.windows, QDir::current(), outside.dataFolder.path()};
+    Program program(services);
+    program.start();
+    Zuno &z = program.zuno;
+
+    std::deque<QString> answers = {QStringLiteral("ann lee"), QStringLiteral("bob")};
+    QStringList titles;
+    bool questionAnswered = false;
+    std::function<void()> answer = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (auto *question = qobject_cast<QMessageBox *>(box)) {
+            titles << question->windowTitle() + '|' + question->text();
+            question->button(QMessageBox::Yes)->click();
+            questionAnswered = true;
+            return;
+        }
+        if (box && !answers.empty()) {
+            titles << box->windowTitle();
+            auto *edit = box->findChild<QLineEdit *>();
+            edit->setText(answers.front());
+            answers.pop_front();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+        }
+        // Looks again until the next box is up, however slowly it comes.
+        QTimer::singleShot(20, &z, answer);
+    };
+    QTimer::singleShot(20, &z, answer);
+    z.mnu2Player->click();
+    EXPECT_TRUE(questionAnswered);
+    EXPECT_EQ(titles, QStringList({"PLAYER 1", "PLAYER 2", "ZUNO!|Use computer generated words?"}));
+    EXPECT_EQ(z.IsTwoPlayer, 1);
+    EXPECT_EQ(z.Player1Name, QStringLiteral("Ann Lee   "));
+    EXPECT_EQ(z.Player2Name, QStringLiteral("Bob       "));
+    EXPECT_EQ(z.WordSource, Source::ComputerWords);
 }
 
 TEST_F(PlayersTest, NamesAreCutToTenLettersInProperCase)
