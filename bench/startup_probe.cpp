@@ -6,9 +6,9 @@
 
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/record_file.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     platform::Random random;
     QtModalWindows windows;
     Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+                      platform::perUserDataFolder()};
     Program program(services);
     program.zuno.form->installEventFilter(&firstPaint);
     program.start();

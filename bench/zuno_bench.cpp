@@ -1,6 +1,7 @@
 // Speed of the things a player waits for: a tile click with its tune start, the
-// face tick, the first sound, and the shuffle of each board. Start-up is timed
-// as a whole process by startup_probe, and the animation's CPU by animation_load. Run from the run folder, offscreen:
+// face tick, the timed game's clock tick, the first sound, and the shuffle of
+// each board. Start-up is timed as a whole process by startup_probe, and the
+// animation's CPU by animation_load. Run from the run folder, offscreen:
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
 #include "full_board.h"
 #include "midi_bytes.h"
@@ -97,6 +98,25 @@ void PlayToFirstSound(benchmark::State &state)
                                          platform::FluidSynthDevice::Periods / platform::FluidSynthDevice::SampleRate;
 }
 BENCHMARK(PlayToFirstSound)->Unit(benchmark::kMicrosecond);
+
+// One tick of the timed game's clock on a running Expert game: the clock line
+// must keep up with its one-second ticks whatever else the window does.
+void ClockTick(benchmark::State &state)
+{
+    ScriptedServices outside;
+    Program program(outside.services);
+    program.start();
+    Zuno &z = program.zuno;
+    z.Level3();
+    z.mnucontinuous->click();
+    for (auto _ : state) {
+        z.Timer5.fire();
+        // A new line every tick, and never near the top of the count.
+        if (z.ElapsedSeconds >= 1000)
+            z.ElapsedSeconds = 100;
+    }
+}
+BENCHMARK(ClockTick)->Unit(benchmark::kMicrosecond);
 
 void ShuffleBoard(benchmark::State &state)
 {

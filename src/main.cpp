@@ -1,10 +1,10 @@
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/record_file.h"
 #include "platform/platform_messages.h"
 #include "platform/window_watch.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 int main(int argc, char **argv)
 {
@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     QtModalWindows windows;
     // The tunes and the help file sit beside the binary, wherever the game is started from.
     Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+                      platform::perUserDataFolder()};
     Program program(services);
     // Destroyed from outside, the main window gets no close event: end as its close box would.
     platform::WindowWatch watch(program.zuno, [&program] {

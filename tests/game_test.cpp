@@ -3,6 +3,14 @@
 #include "scripted_services.h"
 #include "zuno_fixture.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QElapsedTimer>
+
 #include "platform/units.h"
 
 #include <QRegularExpression>
@@ -392,8 +400,9 @@ TEST(ShuffleTest, ReseedPointsFollowTheSlotRangesOfEachLevel)
         EXPECT_TRUE(c.pattern->match(QString::fromStdString(random.trace)).hasMatch()) << random.trace;
         EXPECT_TRUE(isPermutation(slotsOf(z, c.dealt))) << "level " << c.level;
         // Slots above the board keep the values an earlier, larger deal left.
-        for (int i = c.dealt + 1; i <= 72; ++i)
+        for (int i = c.dealt + 1; i <= 72; ++i) {
             EXPECT_EQ(z.TileSlots[i], before[i - 1]) << "slot " << i;
+        }
     }
     // Reseeding with a clock that stands still must not repeat one value for ever:
     // every deal above ended, and the draws were not all alike.
@@ -454,8 +463,9 @@ TEST(ShuffleTest, EachLevelReseedsExactlyWhereItsSlotRangesBegin)
         // What follows is the new game's word draw alone.
         const QString rest = QString::fromStdString(random.trace.substr(c.shuffle.size()));
         EXPECT_TRUE(QRegularExpression("^(RD|RDD)+$").match(rest).hasMatch()) << rest.toStdString();
-        for (int slot = 1; slot <= c.tiles; ++slot)
+        for (int slot = 1; slot <= c.tiles; ++slot) {
             EXPECT_EQ(z.TileSlots[slot], c.tiles + 1 - slot) << "level " << c.level << " slot " << slot;
+        }
     }
 }
 
@@ -513,8 +523,9 @@ TEST_F(ZunoTest, FirstTileLocksTheBoardForTheDisplayPauseThenOpensItWithoutJudgi
     EXPECT_EQ(z.TryCount, 1);
     EXPECT_EQ(z.TurnedTile, 7);
     EXPECT_EQ(z.lblTries->Caption(), QStringLiteral("Number of tries:  1"));
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= 40; ++i) {
         EXPECT_FALSE(z.G[i]->isEnabled()) << i;
+    }
     EXPECT_EQ(z.form->MousePointer(), 1);
     EXPECT_TRUE(z.Timer3.Enabled());
     EXPECT_EQ(z.Timer3.Interval(), z.DisplayPause);
@@ -721,8 +732,9 @@ TEST_F(ZunoTest, OnlyCheckedMenuItemsShowACheckBox)
 {
     // A checkable item shows an empty box even when unchecked.
     Zuno &z = zuno();
-    for (platform::MenuItem *item : {z.mnu4X10.get(), z.mnu3X8.get(), z.mnuNewGame.get(), z.MnuAbout.get()})
+    for (platform::MenuItem *item : {z.mnu4X10.get(), z.mnu3X8.get(), z.mnuNewGame.get(), z.MnuAbout.get()}) {
         EXPECT_EQ(item->qAction().isCheckable(), item->Checked()) << item->Caption().toStdString();
+    }
     z.mnu3X8->click();
     EXPECT_TRUE(z.mnu3X8->qAction().isCheckable());
     EXPECT_FALSE(z.mnu4X10->qAction().isCheckable());
@@ -811,8 +823,9 @@ TEST_F(ZunoTest, ColourSetsPaintAllSeventyTwoTiles)
     for (int k = 1; k <= 36; ++k) {
         EXPECT_EQ(z.G[2 * k - 1]->BackColor(), z.G[2 * k]->BackColor()) << "pair " << k;
         colours.insert(z.G[2 * k]->BackColor().rgb());
-        for (int part : {1, 2, 3})
+        for (int part : {1, 2, 3}) {
             EXPECT_GE(z.ColorComponents[part], 1);
+        }
     }
     EXPECT_GT(colours.size(), 30u) << "random colours differ from pair to pair";
 
@@ -852,8 +865,9 @@ TEST_F(ZunoTest, LevelChoicesPressTheirPictureCheckTheirItemAndDealANewBoard)
         EXPECT_EQ(z.Pic3x8->picture(), z.list2(c.pics[0]));
         EXPECT_EQ(z.pic4x10->picture(), z.list2(c.pics[1]));
         EXPECT_EQ(z.pic6x12->picture(), z.list2(c.pics[2]));
-        for (auto *item : {z.mnu3X8.get(), z.mnu4X10.get(), z.mnu5X12.get()})
+        for (auto *item : {z.mnu3X8.get(), z.mnu4X10.get(), z.mnu5X12.get()}) {
             EXPECT_EQ(item->Checked(), item == checked) << item->Caption().toStdString();
+        }
         EXPECT_EQ(z.ObjectSet, Objects::Numbers) << "a level choice leaves the object set alone";
         EXPECT_EQ(z.WildsDisabled, 1);
     }
@@ -884,8 +898,9 @@ TEST_F(ZunoTest, SetChoicesShowThemselvesAndSwitchWildCards)
         EXPECT_EQ(z.WildsDisabled, c.wilds);
         EXPECT_EQ(z.GamesStarted, games + 1) << "a new game starts";
         platform::PictureBox *boxes[] = {z.picMov, z.PicFlag, z.PicNums, z.PicCards, z.Piccols};
-        for (int b = 0; b < 5; ++b)
+        for (int b = 0; b < 5; ++b) {
             EXPECT_EQ(boxes[b]->picture(), z.list2(c.pics[b])) << "set " << c.set << " box " << b;
+        }
         for (auto *item : {z.MnuAnything.get(), z.mnuFlags.get(), z.mnuNumbers.get(), z.mnuPlayCards.get(),
                            z.mnuColors.get(), z.mnuColors2.get()})
             EXPECT_EQ(item->Checked(), item == c.checked) << item->Caption().toStdString();
@@ -941,4 +956,718 @@ TEST_F(ZunoTest, RevealedBoardScreenshotsOfEveryObjectSet)
             EXPECT_TRUE(shotShowsTile(shot, i)) << s.name << ": tile " << i << " shows its face";
         }
     }
+}
+
+// ---- Players and turns ----
+
+namespace {
+
+using platform::MenuItem;
+using platform::PictureBox;
+using platform::MsgBoxResult::No;
+using platform::MsgBoxResult::Yes;
+
+const QString AskName1 = QStringLiteral("InputBox|Please enter your name;|PLAYER 1");
+const QString AskName2 = QStringLiteral("InputBox|Please enter your name;|PLAYER 2");
+const QString AskWordSource = QStringLiteral("MsgBox|Use computer generated words?|36|ZUNO!");
+
+} // namespace
+
+class PlayersTest : public ZunoTest {
+protected:
+    // Two players chosen through the window, with the answers to the prompts.
+    void chooseTwoPlayers(const std::function<void()> &click, std::deque<QString> typed, int computerWords = Yes)
+    {
+        dialogs.typed = std::move(typed);
+        dialogs.pressed = {computerWords};
+        dialogs.asked.clear();
+        click();
+    }
+    void chooseTwoPlayers() { chooseTwoPlayers([this] { zuno().mnu2Player->click(); }, {"ann", "bob"}); }
+    // Whether the window shows the marks of one player or of two.
+    void expectPlayerMarks(bool two, const char *when)
+    {
+        Zuno &z = zuno();
+        EXPECT_EQ(z.Pic1player->picture(), z.list2(two ? 21 : 22)) << when;
+        EXPECT_EQ(z.pic2player->picture(), z.list2(two ? 24 : 23)) << when;
+        EXPECT_EQ(z.mnu1Player->Checked(), !two) << when;
+        EXPECT_EQ(z.mnu2Player->Checked(), two) << when;
+        EXPECT_EQ(z.lblplayer1->Visible(), two) << when;
+        EXPECT_EQ(z.lblplayer2->Visible(), two) << when;
+        EXPECT_EQ(z.Shpplay1->Visible(), two) << when;
+        EXPECT_FALSE(z.shpplay2->Visible()) << when;
+    }
+};
+
+TEST_F(PlayersTest, TwoPlayersFromTheMenuOrTheToolbarAreNamedAndStartANewGame)
+{
+    Zuno &z = zuno();
+    struct Way { const char *what; std::function<void()> toTwo, toOne; };
+    const Way ways[] = {{"menu", [&z] { z.mnu2Player->click(); }, [&z] { z.mnu1Player->click(); }},
+                        {"toolbar", [&z] { z.pic2player->click(); }, [&z] { z.Pic1player->click(); }}};
+    for (const Way &w : ways) {
+        z.Player1Wins = 4;
+        const int games = z.GamesStarted;
+        chooseTwoPlayers(w.toTwo, {"ann smith", "bob"});
+        EXPECT_EQ(dialogs.asked, QStringList({AskName1, AskName2, AskWordSource})) << w.what;
+        EXPECT_EQ(z.IsTwoPlayer, 1) << w.what;
+        EXPECT_EQ(z.GamesStarted, games + 1) << w.what;
+        EXPECT_EQ(z.Player1Name, QStringLiteral("Ann Smith ")) << w.what;
+        EXPECT_EQ(z.Player2Name, QStringLiteral("Bob       ")) << w.what;
+        EXPECT_EQ(z.Player1Wins, 0) << w.what << ": the wins count from this choice";
+        EXPECT_EQ(z.WordSource, Source::ComputerWords) << w.what;
+        EXPECT_FALSE(z.Player1Word.isEmpty()) << w.what;
+        EXPECT_FALSE(z.Player2Word.isEmpty()) << w.what;
+        EXPECT_EQ(z.txtWord->Text(), z.Player1Word) << w.what << ": player 1 begins";
+        expectPlayerMarks(true, w.what);
+        EXPECT_FALSE(z.lblTries->Visible()) << w.what;
+        EXPECT_TRUE(z.mnuUserWord->Enabled()) << w.what;
+        EXPECT_EQ(z.lblplayer1->Caption(), QStringLiteral("Ann Smith    0      0")) << w.what;
+        EXPECT_EQ(z.lblplayer2->Caption(), QStringLiteral("Bob          0      0")) << w.what;
+
+        w.toOne();
+        EXPECT_EQ(z.IsTwoPlayer, 0) << w.what;
+        EXPECT_EQ(z.GamesStarted, games + 2) << w.what;
+        expectPlayerMarks(false, w.what);
+        EXPECT_TRUE(z.lblTries->Visible()) << w.what;
+        EXPECT_FALSE(z.mnuUserWord->Enabled()) << w.what;
+        EXPECT_FALSE(z.mnuUserWord->Checked()) << w.what;
+        EXPECT_TRUE(z.mnuComputerWord->Checked()) << w.what;
+        EXPECT_EQ(z.txtWord->Text(), z.HiddenWord) << w.what;
+    }
+}
+
+// The prompts as a player meets them: real boxes over the window, answered
+// by typing and Enter, and the question by its Yes button.
+TEST(PlayersOnTheDesktopTest, TheNamePromptsAndTheWordQuestionAreRealBoxes)
+{
+    platform::QtDialogs boxes;
+    ScriptedServices outside;
+    Services services{nullptr, boxes, outside.random, outside.windows, QDir::current(), outside.dataFolder.path()};
+    Program program(services);
+    program.start();
+    Zuno &z = program.zuno;
+
+    std::deque<QString> answers = {QStringLiteral("ann lee"), QStringLiteral("bob")};
+    QStringList titles;
+    bool questionAnswered = false;
+    std::function<void()> answer = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (auto *question = qobject_cast<QMessageBox *>(box)) {
+            titles << question->windowTitle() + '|' + question->text();
+            question->button(QMessageBox::Yes)->click();
+            questionAnswered = true;
+            return;
+        }
+        if (box && !answers.empty()) {
+            titles << box->windowTitle();
+            auto *edit = box->findChild<QLineEdit *>();
+            edit->setText(answers.front());
+            answers.pop_front();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+        }
+        // Looks again until the next box is up, however slowly it comes.
+        QTimer::singleShot(20, &z, answer);
+    };
+    QTimer::singleShot(20, &z, answer);
+    z.mnu2Player->click();
+    EXPECT_TRUE(questionAnswered);
+    EXPECT_EQ(titles, QStringList({"PLAYER 1", "PLAYER 2", "ZUNO!|Use computer generated words?"}));
+    EXPECT_EQ(z.IsTwoPlayer, 1);
+    EXPECT_EQ(z.Player1Name, QStringLiteral("Ann Lee   "));
+    EXPECT_EQ(z.Player2Name, QStringLiteral("Bob       "));
+    EXPECT_EQ(z.WordSource, Source::ComputerWords);
+}
+
+TEST_F(PlayersTest, NamesAreCutToTenLettersInProperCase)
+{
+    struct Case { const char *typed, *stored; };
+    const Case cases[] = {{"ann smith", "Ann Smith "},  {"bob", "Bob       "},
+                          {"MAXIMILIANUS", "Maximilian"}, {"jean-luc picard", "Jean-luc P"},
+                          {"  eve", "  Eve     "},     {"o'BRIEN", "O'brien   "}};
+    Zuno &z = zuno();
+    for (const Case &c : cases) {
+        chooseTwoPlayers([&z] { z.mnu2Player->click(); }, {c.typed, c.typed});
+        EXPECT_EQ(z.Player1Name, QString::fromLatin1(c.stored)) << c.typed;
+        EXPECT_EQ(z.Player2Name, QString::fromLatin1(c.stored)) << c.typed;
+        z.mnu1Player->click();
+    }
+}
+
+// An empty name (Cancel, or nothing but blanks) gives up the two-player game:
+// no further question, and the game in progress goes on in its own mode.
+TEST_F(PlayersTest, AnEmptyNameGivesUpTheTwoPlayerGame)
+{
+    struct Case { const char *what; std::deque<QString> typed; int asked; };
+    const Case cases[] = {{"player 1 cancels", {""}, 1},
+                          {"player 1 types blanks", {"   "}, 1},
+                          {"player 2 cancels", {"ann", ""}, 2}};
+    Zuno &z = zuno();
+    z.mnuNoTunes->click();
+    for (const Case &c : cases) {
+        z.G[5]->click();
+        const int games = z.GamesStarted;
+        clearSequencerLog();
+        chooseTwoPlayers([&z] { z.pic2player->click(); }, c.typed);
+        EXPECT_EQ(dialogs.asked.size(), c.asked) << c.what;
+        EXPECT_EQ(z.IsTwoPlayer, 0) << c.what;
+        EXPECT_EQ(z.GamesStarted, games) << c.what << ": no new game";
+        EXPECT_TRUE(sequencerLog().isEmpty()) << c.what;
+        EXPECT_EQ(z.TileStates[5], FaceUp) << c.what << ": the try goes on";
+        EXPECT_EQ(z.TunesOff, 1) << c.what << ": the tune mode stays";
+        EXPECT_TRUE(z.mnuNoTunes->Checked()) << c.what;
+        expectPlayerMarks(false, c.what);
+        EXPECT_TRUE(z.lblTries->Visible()) << c.what;
+        EXPECT_FALSE(z.mnuUserWord->Enabled()) << c.what;
+        z.Timer3.fire();
+    }
+}
+
+TEST_F(PlayersTest, ChoosingTheNumberOfPlayersAlreadyPlayingDoesNothing)
+{
+    Zuno &z = zuno();
+    struct Case { const char *what; std::function<void()> before; PictureBox *picture; MenuItem *item; };
+    const Case cases[] = {
+        {"one player", [] {}, z.Pic1player, z.mnu1Player.get()},
+        {"timed game", [&z] { z.mnucontinuous->click(); }, z.Pic1player, z.mnu1Player.get()},
+        {"two players", [this] { chooseTwoPlayers(); }, z.pic2player, z.mnu2Player.get()}};
+    for (const Case &c : cases) {
+        c.before();
+        z.G[7]->click();
+        const int games = z.GamesStarted;
+        dialogs.asked.clear();
+        c.picture->click();
+        c.item->click();
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << c.what;
+        EXPECT_EQ(z.GamesStarted, games) << c.what;
+        EXPECT_EQ(z.TileStates[7], FaceUp) << c.what;
+        EXPECT_TRUE(c.item->Checked()) << c.what;
+        z.Timer3.fire();
+    }
+}
+
+TEST_F(PlayersTest, AMissPassesTheTurnWithItsFrameAndWordAndAFoundPairKeepsIt)
+{
+    Zuno &z = zuno();
+    chooseTwoPlayers();
+    guessStrip.typed = {std::nullopt};
+    struct Step { int first, second; int16 onTurn; const char *line1, *line2; };
+    const Step steps[] = {
+        {1, 3, Players::SecondPlayer, "Ann          2       0", "Bob          0       0"},
+        {5, 7, Players::FirstPlayer, "Ann          2       0", "Bob          2       0"},
+        {9, 10, Players::FirstPlayer, "Ann          4       0", "Bob          2       0"},
+        {11, 13, Players::SecondPlayer, "Ann          6       0", "Bob          2       0"},
+    };
+    for (const Step &s : steps) {
+        turn(s.first);
+        EXPECT_TRUE(z.Shpplay1->Visible() == (z.CurrentPlayer == Players::FirstPlayer));
+        turn(s.second);
+        const bool second = s.onTurn == Players::SecondPlayer;
+        EXPECT_EQ(z.CurrentPlayer, s.onTurn) << "after " << s.first << "," << s.second;
+        EXPECT_EQ(z.Shpplay1->Visible(), !second) << "after " << s.first << "," << s.second;
+        EXPECT_EQ(z.shpplay2->Visible(), second) << "after " << s.first << "," << s.second;
+        EXPECT_EQ(z.txtWord->Text(), second ? z.Player2Word : z.Player1Word) << "after " << s.first;
+        // Six blanks before the wins once play has begun.
+        EXPECT_EQ(z.lblplayer1->Caption(), QString::fromLatin1(s.line1));
+        EXPECT_EQ(z.lblplayer2->Caption(), QString::fromLatin1(s.line2));
+    }
+    EXPECT_FALSE(z.lblTries->Visible()) << "one counter per player, no shared one";
+}
+
+TEST_F(PlayersTest, TwoPlayersPlayWithShortTunesAndWildCardsWhateverTheModeBefore)
+{
+    Zuno &z = zuno();
+    struct Case { const char *what; std::function<void()> before; int16 wilds; };
+    const Case cases[] = {
+        {"from No Tunes", [&z] { z.mnuNoTunes->click(); }, 0},
+        {"from the timed game", [&z] { z.mnucontinuous->click(); }, 0},
+        {"from wild cards switched off", [&z] { z.mnuDisableWilds->click(); }, 0},
+        {"from the timed game with flags", [&z] { z.mnuFlags->click(); z.mnucontinuous->click(); }, 1},
+    };
+    for (const Case &c : cases) {
+        c.before();
+        chooseTwoPlayers();
+        EXPECT_EQ(z.ShortTunesOn, 1) << c.what;
+        EXPECT_EQ(z.TunesOff, 0) << c.what;
+        EXPECT_EQ(z.TimedModeOn, 0) << c.what;
+        EXPECT_EQ(z.DisplayPause, 1820) << c.what;
+        EXPECT_EQ(z.FirstTilePause, 2325) << c.what;
+        EXPECT_TRUE(z.mnuShortTunes->Checked()) << c.what;
+        EXPECT_FALSE(z.mnuNoTunes->Checked()) << c.what;
+        EXPECT_FALSE(z.mnucontinuous->Checked()) << c.what;
+        EXPECT_FALSE(z.Timer5.Enabled()) << c.what << ": the clock stands still";
+        EXPECT_FALSE(z.lblNana->Visible()) << c.what;
+        EXPECT_EQ(z.WildsDisabled, c.wilds) << c.what;
+        if (c.wilds == 0) {
+            EXPECT_TRUE(z.mnuDisableWilds->Enabled()) << c.what;
+            EXPECT_FALSE(z.mnuDisableWilds->Checked()) << c.what;
+        }
+        expectPlayerMarks(true, c.what);
+        z.mnu1Player->click();
+        z.MnuAnything->click();
+    }
+}
+
+TEST_F(PlayersTest, BackToOnePlayerAndAgainAsksTheNamesAgainAndCountsWinsFromNothing)
+{
+    Zuno &z = zuno();
+    chooseTwoPlayers();
+    z.Player2Wins = 3;
+    z.mnu1Player->click();
+    EXPECT_EQ(z.Player2Wins, 3) << "one player keeps the wins";
+    chooseTwoPlayers([&z] { z.mnu2Player->click(); }, {"cy", "di"});
+    EXPECT_EQ(dialogs.asked, QStringList({AskName1, AskName2, AskWordSource}));
+    EXPECT_EQ(z.Player1Name, QStringLiteral("Cy        "));
+    EXPECT_EQ(z.Player2Wins, 0);
+}
+
+// ---- Tune modes and wild cards ----
+
+namespace {
+
+// What the window holds after one click of a Game menu item.
+struct ModeStep {
+    bool newGame;
+    int16 shortTunes, tunesOff, timed, displayPause, firstTilePause;
+    bool switchEnabled, switchChecked;
+    int16 wildsDisabled;
+    bool computerWordChecked;
+};
+
+} // namespace
+
+class TuneModeTest : public ZunoTest {
+protected:
+    // Clicks through the steps, checking every flag, pause and mark after each.
+    void walk(std::initializer_list<std::pair<MenuItem *, ModeStep>> steps)
+    {
+        Zuno &z = zuno();
+        int n = 0;
+        for (const auto &[item, e] : steps) {
+            ++n;
+            const int games = z.GamesStarted;
+            item->click();
+            const std::string at = "step " + std::to_string(n) + " (" + item->Caption().toStdString() + ")";
+            EXPECT_EQ(z.GamesStarted, games + (e.newGame ? 1 : 0)) << at;
+            EXPECT_EQ(z.ShortTunesOn, e.shortTunes) << at;
+            EXPECT_EQ(z.TunesOff, e.tunesOff) << at;
+            EXPECT_EQ(z.TimedModeOn, e.timed) << at;
+            EXPECT_EQ(z.DisplayPause, e.displayPause) << at;
+            EXPECT_EQ(z.FirstTilePause, e.firstTilePause) << at;
+            EXPECT_EQ(z.mnuShortTunes->Checked(), e.shortTunes == 1) << at;
+            EXPECT_EQ(z.mnuNoTunes->Checked(), e.tunesOff == 1) << at;
+            EXPECT_EQ(z.mnucontinuous->Checked(), e.timed == 1) << at;
+            EXPECT_EQ(z.mnuDisableWilds->Enabled(), e.switchEnabled) << at;
+            EXPECT_EQ(z.mnuDisableWilds->Checked(), e.switchChecked) << at;
+            EXPECT_EQ(z.WildsDisabled, e.wildsDisabled) << at;
+            EXPECT_EQ(z.mnuComputerWord->Checked(), e.computerWordChecked) << at;
+            EXPECT_EQ(z.Timer5.Enabled(), e.timed == 1) << at;
+        }
+    }
+};
+
+// Mode to mode in the animated objects, with the wild-card switch between.
+TEST_F(TuneModeTest, EachModeSetsItsFlagsPausesAndMarksAndTheWildCardSwitchFollows)
+{
+    Zuno &z = zuno();
+    MenuItem *shortTunes = z.mnuShortTunes.get(), *noTunes = z.mnuNoTunes.get(), *timed = z.mnucontinuous.get(),
+             *wilds = z.mnuDisableWilds.get();
+    walk({
+        // The active mode again: nothing, and the start-up pause stays 1825.
+        {shortTunes, {false, 1, 0, 0, 1825, 2325, true, false, 0, true}},
+        {noTunes, {true, 0, 1, 0, 1000, 1000, true, false, 0, true}},
+        {noTunes, {false, 0, 1, 0, 1000, 1000, true, false, 0, true}},
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, true, 1, true}},
+        {timed, {true, 0, 0, 1, 500, 1000, false, true, 1, false}},
+        {timed, {false, 0, 0, 1, 500, 1000, false, true, 1, false}},
+        // Out of the timed game by No Tunes: the wild cards stay off, the switch keeps its mark.
+        {noTunes, {true, 0, 1, 0, 1000, 1000, true, true, 1, true}},
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, false, 0, true}},
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, true, 1, true}},
+        // Short Tunes switches them on again.
+        {shortTunes, {true, 1, 0, 0, 1820, 2325, true, false, 0, true}},
+        {timed, {true, 0, 0, 1, 500, 1000, false, false, 1, false}},
+        {shortTunes, {true, 1, 0, 0, 1820, 2325, true, false, 0, true}},
+    });
+}
+
+// In the other sets the switch comes back only with No Tunes.
+TEST_F(TuneModeTest, OutsideTheAnimatedObjectsOnlyNoTunesEnablesTheSwitchAgain)
+{
+    Zuno &z = zuno();
+    z.mnuFlags->click();
+    MenuItem *shortTunes = z.mnuShortTunes.get(), *noTunes = z.mnuNoTunes.get(), *timed = z.mnucontinuous.get(),
+             *wilds = z.mnuDisableWilds.get(), *animated = z.MnuAnything.get(), *flags = z.mnuFlags.get();
+    walk({
+        {timed, {true, 0, 0, 1, 500, 1000, false, false, 1, false}},
+        {shortTunes, {true, 1, 0, 0, 1820, 2325, false, false, 1, true}},
+        // The animated objects switch the wild cards on, but the switch stays disabled.
+        {animated, {true, 1, 0, 0, 1820, 2325, false, false, 0, true}},
+        {flags, {true, 1, 0, 0, 1820, 2325, false, false, 1, true}},
+        {noTunes, {true, 0, 1, 0, 1000, 1000, true, false, 1, true}},
+        // Enabled, yet it does nothing here.
+        {wilds, {false, 0, 1, 0, 1000, 1000, true, false, 1, true}},
+    });
+}
+
+TEST_F(TuneModeTest, TheTilesSoundOnlyWithShortTunes)
+{
+    Zuno &z = zuno();
+    const QStringList silent, shortPhrases = {"FileName=1C.MID", "FileName=1D.MID", "FileName=1.MID"};
+    struct Case { MenuItem *item; const QStringList &files; };
+    const Case cases[] = {{z.mnuNoTunes.get(), silent}, {z.mnuShortTunes.get(), shortPhrases},
+                          {z.mnucontinuous.get(), silent}};
+    for (const Case &c : cases) {
+        c.item->click();
+        guessStrip.typed = {std::nullopt};
+        clearSequencerLog();
+        turn(1);
+        turn(2);
+        EXPECT_EQ(sequencerLog().filter(QStringLiteral("FileName=")), c.files) << c.item->Caption().toStdString();
+    }
+}
+
+// The switch acts on the try under way: it is judged by the setting at its end.
+TEST_F(TuneModeTest, TheWildCardSwitchActsOnTheTryUnderWay)
+{
+    struct Case { const char *what; bool wildsOffFirst; std::vector<int> before; int first, second; int switches; bool clearedAsWild; };
+    const Case cases[] = {
+        {"wild tile turned, switched off before its second tile: an ordinary miss", false, {}, WildTileA, 5, 1, false},
+        {"wild tile turned with wild cards off, switched on: a wild-card try", true, {}, WildTileA, 5, 1, true},
+        {"switched off and on again within the try: still a wild-card try", false, {}, WildTileB, 7, 2, true},
+        {"a wild tile of an earlier try does not make this one wild", true, {WildTileA, 1}, 3, 7, 1, false},
+    };
+    for (const Case &c : cases) {
+        Zuno &z = zuno();
+        z.mnuNewGame->click();
+        if (c.wildsOffFirst)
+            z.mnuDisableWilds->click();
+        guessStrip.typed = {std::nullopt};
+        for (int tile : c.before)
+            turn(tile);
+        z.G[c.first]->click();
+        for (int i = 0; i < c.switches; ++i)
+            z.mnuDisableWilds->click();
+        z.Timer3.fire();
+        turn(c.second);
+        EXPECT_EQ(z.TileStates[c.second], c.clearedAsWild ? Cleared : FaceDown) << c.what;
+        if (c.clearedAsWild) {
+            EXPECT_EQ(z.TileStates[c.first], Cleared) << c.what;
+        }
+        EXPECT_EQ(z.WildTurned, 0) << c.what;
+        if (z.mnuDisableWilds->Checked())
+            z.mnuDisableWilds->click();
+    }
+}
+
+// ---- Timed game ----
+
+namespace {
+
+QString clockLine(int seconds, int cleared)
+{
+    // Each number with its leading blank.
+    return QStringLiteral("Time -  %1  Seconds,    %2 Cleared").arg(seconds).arg(cleared);
+}
+
+} // namespace
+
+class TimedGameTest : public ZunoTest {
+protected:
+    // Finds pairs first..last of the board, as the player clicks them.
+    void findPairs(int first, int last)
+    {
+        for (int pair = first; pair <= last; ++pair) {
+            turn(2 * pair - 1);
+            turn(2 * pair);
+        }
+    }
+    QStringList tunesStarted() { return sequencerLog().filter(QStringLiteral("FileName=")); }
+    void expectClockWaiting(const char *when)
+    {
+        Zuno &z = zuno();
+        EXPECT_TRUE(z.lblNana->Visible()) << when;
+        EXPECT_EQ(z.lblNana->Caption(), QStringLiteral("Clear the Board:")) << when;
+        EXPECT_EQ(z.lblNana->ForeColor(), QColor(255, 255, 0)) << when;
+        EXPECT_FALSE(z.lblTries->Visible()) << when;
+        EXPECT_TRUE(z.Timer5.Enabled()) << when;
+        EXPECT_EQ(z.Timer5.Interval(), 3000) << when;
+        EXPECT_EQ(z.ElapsedSeconds, 0) << when;
+        EXPECT_EQ(z.DisplayPause, 500) << when;
+        EXPECT_EQ(z.FirstTilePause, 1000) << when;
+    }
+};
+
+TEST_F(TimedGameTest, TimedGameFromTwoPlayersIsAOnePlayerGameWithoutWordOrWildCards)
+{
+    Zuno &z = zuno();
+    dialogs.typed = {"ann", "bob"};
+    dialogs.pressed = {platform::MsgBoxResult::Yes};
+    z.mnu2Player->click();
+    const QString lastOnePlayerWord = z.HiddenWord;
+    clearSequencerLog();
+    z.mnucontinuous->click();
+    expectClockWaiting("after Timed Game");
+    EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID", "FileName=37.MID"}));
+    EXPECT_EQ(z.IsTwoPlayer, 0);
+    EXPECT_EQ(z.WordSource, Source::ComputerWords);
+    EXPECT_EQ(z.WildsDisabled, 1);
+    EXPECT_EQ(z.Pic1player->picture(), z.list2(22));
+    EXPECT_EQ(z.pic2player->picture(), z.list2(23));
+    EXPECT_TRUE(z.mnu1Player->Checked());
+    EXPECT_FALSE(z.mnu2Player->Checked());
+    for (const platform::SurfaceControl *hidden : std::initializer_list<const platform::SurfaceControl *>{
+             z.lblplayer1.get(), z.lblplayer2.get(), z.Shpplay1.get(), z.shpplay2.get()})
+        EXPECT_FALSE(hidden->Visible());
+    EXPECT_EQ(z.txtWord->Text(), lastOnePlayerWord) << "no word is drawn";
+
+    // Pairs are found without a guess, and the wild pair is an ordinary one.
+    findPairs(1, 1);
+    findPairs(WildPair, WildPair);
+    EXPECT_EQ(guessStrip.opened, 0);
+    EXPECT_EQ(z.TilesCleared, 4);
+    EXPECT_TRUE(z.lblNana->Visible()) << "a click leaves the clock line up";
+}
+
+TEST_F(TimedGameTest, TheClockShowsTheSecondsBeforeEachTickAndTheClearedTiles)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    z.Timer5.fire();
+    EXPECT_EQ(z.lblNana->Caption(), QStringLiteral("Time -  0  Seconds,    0 Cleared"));
+    EXPECT_EQ(z.Timer5.Interval(), 1000);
+    EXPECT_EQ(z.ElapsedSeconds, 1);
+    findPairs(3, 4);
+    z.Timer5.fire();
+    EXPECT_EQ(z.lblNana->Caption(), clockLine(1, 4));
+    EXPECT_EQ(z.ElapsedSeconds, 2);
+    for (int tick = 0; tick < 3; ++tick)
+        z.Timer2.fire();
+    screenshot(QStringLiteral("timed-game-clock"));
+
+    z.ElapsedSeconds = 31999;
+    z.Timer5.fire();
+    EXPECT_EQ(z.lblNana->Caption(), clockLine(31999, 4));
+    for (int tick = 0; tick < 3; ++tick) {
+        z.Timer5.fire();
+        EXPECT_EQ(z.lblNana->Caption(), clockLine(32000, 4)) << "the clock stops at 32000";
+        EXPECT_EQ(z.ElapsedSeconds, 32000);
+    }
+    EXPECT_TRUE(z.Timer5.Enabled()) << "an unfinished game keeps its clock";
+}
+
+TEST_F(TimedGameTest, TheGameEndsAtTheFirstTickAfterTheBoardIsClearOnEveryLevel)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    struct Case { MenuItem *level; int pairs; };
+    const Case cases[] = {{z.mnu3X8.get(), 12}, {z.mnu5X12.get(), 36}, {z.mnu4X10.get(), 20}};
+    for (const Case &c : cases) {
+        c.level->click();
+        findPairs(1, c.pairs - 1);
+        z.Timer5.fire();
+        EXPECT_TRUE(z.Timer5.Enabled()) << c.pairs << " pairs: one pair left";
+        findPairs(c.pairs, c.pairs);
+        EXPECT_EQ(z.TilesCleared, 2 * c.pairs);
+        EXPECT_TRUE(z.Timer5.Enabled()) << c.pairs << " pairs: the end waits for the tick";
+        clearSequencerLog();
+        z.Timer5.fire();
+        EXPECT_FALSE(z.Timer5.Enabled()) << c.pairs << " pairs";
+        EXPECT_EQ(tunesStarted(), QStringList({"FileName=74.MID"})) << c.pairs << " pairs";
+        EXPECT_EQ(z.lblNana->Caption(), clockLine(1, 2 * c.pairs)) << c.pairs << " pairs";
+        EXPECT_EQ(z.ElapsedSeconds, 2) << c.pairs << " pairs: the time counts the last tick";
+        EXPECT_EQ(z.GuessVerdict, Verdict::PlayOn) << "no end display";
+        EXPECT_FALSE(z.Timer1.Enabled()) << "no end display";
+    }
+}
+
+TEST_F(TimedGameTest, ANewGameStartsTheClockOverWithItsThreeSecondWait)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    for (int tick = 0; tick < 3; ++tick)
+        z.Timer5.fire();
+    ASSERT_EQ(z.Timer5.Interval(), 1000);
+    struct Way { const char *what; std::function<void()> start; };
+    const Way ways[] = {{"New Game", [&z] { z.mnuNewGame->click(); }},
+                        {"the button", [&z] { z.CmdNewGame->click(); }},
+                        {"a level", [&z] { z.mnu3X8->click(); }},
+                        {"an object set", [&z] { z.mnuNumbers->click(); }}};
+    for (const Way &w : ways) {
+        z.Timer5.fire();
+        clearSequencerLog();
+        w.start();
+        expectClockWaiting(w.what);
+        EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID", "FileName=37.MID"})) << w.what;
+    }
+}
+
+TEST_F(TimedGameTest, TheRestartPictureStartsTheClockAgainAndTheTimedTuneTwice)
+{
+    Zuno &z = zuno();
+    z.mnucontinuous->click();
+    z.Timer5.fire();
+    z.Timer5.fire();
+    z.G[1]->click();
+    clearSequencerLog();
+    z.PicRS->click();
+    expectClockWaiting("after the restart picture");
+    EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID", "FileName=37.MID", "FileName=37.MID"}));
+    EXPECT_EQ(sequencerLog().filter(QStringLiteral("Command=play")).size(), 3) << "each start plays from the beginning";
+    EXPECT_EQ(z.PicRS->picture(), z.list2(9));
+    EXPECT_EQ(z.TileStates[1], FaceDown);
+}
+
+// Outside the timed game it only starts a new game, pressed while it does.
+TEST_F(TimedGameTest, TheRestartPictureOutsideTheTimedGameIsPressedForTheNewGameOnly)
+{
+    Zuno &z = zuno();
+    dialogs.typed = {"ann", "bob", "alpha", "bravo"};
+    dialogs.pressed = {platform::MsgBoxResult::No};
+    z.mnu2Player->click();
+    dialogs.typed = {"delta", "gamma"};
+    std::vector<int> picturesWhileAsked;
+    dialogs.whileAsked = [&] { picturesWhileAsked.push_back(z.PicRS->picture().item); };
+    const int games = z.GamesStarted;
+    clearSequencerLog();
+    z.PicRS->click();
+    EXPECT_EQ(picturesWhileAsked, std::vector<int>({10, 10})) << "pressed while the new game asks for the words";
+    EXPECT_EQ(z.PicRS->picture(), z.list2(9));
+    EXPECT_EQ(z.GamesStarted, games + 1);
+    EXPECT_EQ(tunesStarted(), QStringList({"FileName=75.MID"}));
+    EXPECT_FALSE(z.Timer5.Enabled());
+    EXPECT_FALSE(z.lblNana->Visible());
+    EXPECT_EQ(z.Player2Word, QStringLiteral("DELTA"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("GAMMA"));
+}
+
+// ---- Whole games ----
+
+// Two players name themselves, type each other's words while the other looks
+// away, take turns, and the one who guesses their own word wins and is counted.
+TEST_F(PlayersTest, AWholeTwoPlayerGameWithTypedWordsEndsWithTheWinnersMessageAndACountedWin)
+{
+    Zuno &z = zuno();
+    const QString ann = QStringLiteral("Ann Lee   "), bob = QStringLiteral("Bob       ");
+    const QString enterWord = QStringLiteral("  Enter your word.  -  (Max. 6 characters)   ");
+    const QString lookAway = QStringLiteral("  -   PLEASE LOOK AWAY");
+    chooseTwoPlayers([&z] { z.mnu2Player->click(); }, {"ann lee", "bob", "tiger", "lemon"}, No);
+    EXPECT_EQ(dialogs.asked, QStringList({AskName1, AskName2, AskWordSource,
+                                          "InputBox|" + ann + enterWord + '|' + bob + lookAway,
+                                          "InputBox|" + bob + enterWord + '|' + ann + lookAway}));
+    EXPECT_EQ(z.Player2Word, QStringLiteral("TIGER")) << "Ann types the word Bob hunts";
+    EXPECT_EQ(z.Player1Word, QStringLiteral("LEMON"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("LEMON"));
+    EXPECT_TRUE(z.mnuUserWord->Checked());
+    EXPECT_FALSE(z.mnuComputerWord->Checked());
+
+    // Ann misses: Bob's turn, Bob's word behind the board.
+    turn(1);
+    turn(3);
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("TIGER"));
+    EXPECT_TRUE(z.shpplay2->Visible());
+    // Bob finds a pair and guesses Ann's word: wrong, and the pause ends in a taunt.
+    guessStrip.typed = {QStringLiteral("lemon")};
+    turn(5);
+    turn(6);
+    EXPECT_EQ(z.GuessVerdict, Verdict::WrongGuess);
+    z.Timer4.fire();
+    EXPECT_EQ(z.GuessVerdict, Verdict::PlayOn);
+    EXPECT_EQ(z.CurrentPlayer, Players::SecondPlayer) << "a found pair keeps the turn";
+    // Bob finds another pair and his own word.
+    guessStrip.typed = {QStringLiteral("tiger")};
+    turn(7);
+    EXPECT_TRUE(z.lblplayer1->Visible() && z.lblplayer2->Visible()) << "a click after the taunt brings the lines back";
+    for (int tick = 0; tick < 3; ++tick)
+        z.Timer2.fire();
+    screenshot(QStringLiteral("two-players-board"));
+    turn(8);
+    ASSERT_EQ(z.GuessVerdict, Verdict::WordGuessed);
+
+    z.Timer1.fire();
+    ASSERT_GE(z.MessageIndex, 1);
+    EXPECT_EQ(z.lblNana->Caption(), z.WinnerMessages[z.MessageIndex] + bob);
+    EXPECT_EQ(z.Player2Wins, 1);
+    EXPECT_EQ(z.Player1Wins, 0);
+    EXPECT_EQ(program->shared.FameScore2, 200) << "two players enter no table";
+    z.Timer1.fire();
+    EXPECT_EQ(z.lblNana->Caption(), bob + QStringLiteral("- Your Word"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("TIGER"));
+    z.Timer1.fire();
+    EXPECT_EQ(z.lblNana->Caption(), ann + QStringLiteral("- Your Word"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("LEMON"));
+
+    // The next game asks for new words and shows the win.
+    dialogs.typed = {"melon", "grape"};
+    z.CmdNewGame->click();
+    EXPECT_EQ(z.lblplayer2->Caption(), bob + QStringLiteral("   0      1"));
+    EXPECT_EQ(z.lblplayer1->Caption(), ann + QStringLiteral("   0      0"));
+    EXPECT_EQ(z.txtWord->Text(), QStringLiteral("GRAPE"));
+}
+
+// Real clock ticks, twenty times faster: one game to a best time, then a
+// slower one on the same level to the praise of its time.
+TEST_F(TimedGameTest, WholeTimedGamesOnRealTicksEndInABestTimeAndThenInWellDone)
+{
+    Zuno &z = zuno();
+    z.Timer3.runFaster(20);
+    z.Timer5.runFaster(20);
+    int ticks = 0;
+    QStringList captions;
+    const auto clock = z.Timer5.onTimer;
+    z.Timer5.onTimer = [&] {
+        ++ticks;
+        clock();
+        captions << z.lblNana->Caption();
+    };
+    auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    // Clears the board as fast as the display pause lets; the last tile waits
+    // until the clock has passed `lastAfter` seconds.
+    auto play = [&](int lastAfter) {
+        ticks = 0;
+        captions.clear();
+        for (int tile = 1; tile <= z.TileCount; ++tile) {
+            if (tile == z.TileCount) {
+                ASSERT_TRUE(waitFor([&] { return z.ElapsedSeconds > lastAfter; }));
+            }
+            ASSERT_TRUE(waitFor([&] { return z.G[tile]->isEnabled(); })) << "tile " << tile;
+            z.G[tile]->click();
+        }
+        ASSERT_TRUE(waitFor([&] { return !z.Timer5.Enabled(); }));
+    };
+    z.mnu3X8->click();
+    z.mnucontinuous->click();
+    dialogs.typed = {"ann lee"};
+    play(0);
+    const int16 firstTime = z.ElapsedSeconds;
+    EXPECT_EQ(firstTime, ticks);
+    ASSERT_GE(captions.size(), 2);
+    for (int i = 0; i < captions.size(); ++i) {
+        EXPECT_TRUE(captions[i].startsWith(QStringLiteral("Time -  %1  Seconds,").arg(i))) << captions[i].toStdString();
+    }
+    EXPECT_EQ(captions.back(), clockLine(firstTime - 1, 24));
+    EXPECT_TRUE(sequencerLog().contains(QStringLiteral("FileName=74.MID")));
+    EXPECT_TRUE(dialogs.asked.contains(
+        QStringLiteral("InputBox|Congratulations! Please enter your name|For the Best Times Score Table")));
+    EXPECT_EQ(program->shared.BestTime1, firstTime);
+    EXPECT_EQ(program->shared.TimeName1, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(windows.scriptedScoreWindow.opened, 1);
+
+    dialogs.asked.clear();
+    z.PicRS->click();
+    play(firstTime);
+    const int16 secondTime = z.ElapsedSeconds;
+    EXPECT_GT(secondTime, firstTime);
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << "no prompt for a time that is not better";
+    EXPECT_EQ(windows.scriptedScoreWindow.opened, 1);
+    EXPECT_EQ(program->shared.BestTime1, firstTime);
+    EXPECT_TRUE(z.lblNana->Visible());
+    EXPECT_EQ(z.lblNana->Caption(), QStringLiteral("Well done, You did it in  %1 Seconds").arg(secondTime));
 }

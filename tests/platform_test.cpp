@@ -1,5 +1,5 @@
 // The stand-ins for the desktop platform: text helpers, random numbers,
-// timers, the picture lists and the multimedia control's device.
+// timers, the picture lists, the multimedia control's device and the record file.
 #include "midi_bytes.h"
 #include "recording_device.h"
 
@@ -8,6 +8,7 @@
 #include "platform/mm_control.h"
 #include "platform/picture_list.h"
 #include "platform/random.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "platform/units.h"
@@ -28,6 +29,9 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -37,8 +41,9 @@ using namespace platform;
 TEST(TextTest, NumberTextPutsOneBlankBeforeNonNegativeNumbers)
 {
     const std::pair<int, const char *> cases[] = {{0, " 0"}, {7, " 7"}, {32767, " 32767"}, {-3, "-3"}};
-    for (const auto &[value, text] : cases)
+    for (const auto &[value, text] : cases) {
         EXPECT_EQ(numberText(value), QString::fromLatin1(text)) << value;
+    }
 }
 
 TEST(TextTest, ProperCaseAndFixedWidth)
@@ -484,4 +489,173 @@ TEST(WindowWatchTest, OnlyTheDestructionOfTheWatchedWindowEndsTheGame)
         QCoreApplication::processEvents();
         EXPECT_EQ(ended, c.ended) << c.what;
     }
+}
+
+// ---- The record file ----
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    QString path(const QString &name = QStringLiteral("Dazor.DAT")) const { return QDir(folder.path()).filePath(name); }
+    static QByteArray contents(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+    static void put(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(RecordFileTest, TheDriveRootIsTheDataFolderAndAMissingFileIsMadeEmpty)
+{
+    const QString nested = folder.path() + QStringLiteral("/not/yet");
+    RecordFile file(nested);
+    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141)) << file.errorString().toStdString();
+    EXPECT_EQ(file.path(), nested + QStringLiteral("/Dazor.DAT"));
+    EXPECT_TRUE(QFileInfo(file.path()).isFile());
+    EXPECT_EQ(QFileInfo(file.path()).size(), 0);
+    EXPECT_EQ(file.read(1), QByteArray());
+}
+
+TEST_F(RecordFileTest, ARecordIsReadAsFarAsTheFileHoldsIt)
+{
+    put(path(), QByteArray(141, 'A') + QByteArray(50, 'B'));
+    RecordFile file(folder.path());
+    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141));
+    EXPECT_EQ(file.read(1), QByteArray(141, 'A'));
+    EXPECT_EQ(file.read(2), QByteArray(50, 'B'));
+    EXPECT_EQ(file.read(3), QByteArray());
+}
+
+TEST_F(RecordFileTest, AWriteReplacesItsRecordAndKeepsEveryOtherByte)
+{
+    struct Case {
+        const char *what;
+        QByteArray before, after;
+    };
+    const QByteArray record(141, 'N');
+    const Case cases[] = {
+        {"a longer file keeps its tail", QByteArray(300, 'x'), record + QByteArray(159, 'x')},
+        {"a short file becomes one record", QByteArray(50, 'x'), record},
+        {"an empty file becomes one record", QByteArray(), record},
+    };
+    for (const Case &c : cases) {
+        put(path(), c.before);
+        RecordFile file(folder.path());
+        ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141)) << c.what;
+        ASSERT_TRUE(file.write(1, record)) << c.what << ": " << file.errorString().toStdString();
+        EXPECT_EQ(contents(path()), c.after) << c.what;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dazor.DAT")})
+            << c.what << ": no temporary file is left behind";
+    }
+}
+
+TEST_F(RecordFileTest, WhatIsNoRegularFileIsNeitherReadNorWrittenThrough)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        const char *reason;
+    };
+    const QString file = path();
+    const Case cases[] = {
+        {"a folder", [&] { QDir().mkdir(file); }, "folder"},
+        {"a pipe, which would block a reader", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0); },
+         "pipe"},
+        {"a link to an endless device", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file)); }, "device"},
+        {"a file far larger than a record file",
+         [&] {
+             QFile huge(file);
+             ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+             huge.write(QByteArray(141, 'A'));
+             ASSERT_TRUE(huge.resize(RecordFile::LargestFile + 1));
+         },
+         "larger"},
+    };
+    for (const Case &c : cases) {
+        c.make();
+        const QFileInfo before(file);
+        QElapsedTimer clock;
+        clock.start();
+        RecordFile records(folder.path());
+        EXPECT_FALSE(records.open(QStringLiteral("C:\\Dazor.DAT"), 141)) << c.what;
+        EXPECT_EQ(records.read(1), QByteArray()) << c.what;
+        EXPECT_FALSE(records.write(1, QByteArray(141, 'N'))) << c.what;
+        EXPECT_TRUE(records.errorString().contains(QLatin1String(c.reason))) << c.what << ": "
+                                                                            << records.errorString().toStdString();
+        EXPECT_LT(clock.elapsed(), 2000) << c.what << ": nothing waits";
+        const QFileInfo after(file);
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.what;
+        EXPECT_EQ(after.size(), before.size()) << c.what;
+        if (after.isFile() && !after.isSymLink() && !after.isDir()) {
+            EXPECT_EQ(contents(file).left(141), QByteArray(141, 'A')) << c.what;
+        }
+        QFile::remove(file);
+        QDir().rmdir(file);
+    }
+}
+
+TEST_F(RecordFileTest, WithoutAUsableDataFolderThereIsNoFileAndAWriteSaysWhy)
+{
+    put(path(QStringLiteral("plain")), "a file");
+    struct Case {
+        const char *what;
+        QString dataFolder;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"no folder at all", QString(), "no per-user data folder"},
+        {"a relative folder, which would land wherever the game runs", QStringLiteral("relative/data"),
+         "no per-user data folder"},
+        {"a folder that is a file", path(QStringLiteral("plain")), "cannot be made"},
+    };
+    for (const Case &c : cases) {
+        RecordFile file(c.dataFolder);
+        EXPECT_FALSE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141)) << c.what;
+        EXPECT_EQ(file.read(1), QByteArray()) << c.what;
+        EXPECT_FALSE(file.write(1, QByteArray(141, 'N'))) << c.what;
+        EXPECT_TRUE(file.errorString().contains(QLatin1String(c.reason))) << c.what << ": "
+                                                                          << file.errorString().toStdString();
+        EXPECT_FALSE(file.path().isEmpty()) << c.what << ": a failed save can still name the file";
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative/data"))) << "nothing is made in the current folder";
+    EXPECT_EQ(contents(path(QStringLiteral("plain"))), QByteArray("a file"));
+}
+
+TEST_F(RecordFileTest, AWriteTheDiskRefusesPartWayLeavesTheOldFileWhole)
+{
+    // A limit on file sizes stands in for a full disk: the write fails after
+    // some bytes have gone out.
+    const QByteArray old = QByteArray(141, 'A') + QByteArray(4000, 'T');
+    put(path(), old);
+    RecordFile file(folder.path());
+    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141));
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{1000, limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = file.write(1, QByteArray(141, 'N'));
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_EQ(contents(path()), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dazor.DAT")});
+}
+
+TEST(DataFolderTest, ARelativeXdgDataHomeIsIgnored)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString name = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", "relative/data");
+    EXPECT_EQ(perUserDataFolder(), QDir::homePath() + QStringLiteral("/.local/share/") + name);
+    qputenv("XDG_DATA_HOME", "/somewhere/data");
+    EXPECT_EQ(perUserDataFolder(), QStringLiteral("/somewhere/data/") + name);
+    qputenv("XDG_DATA_HOME", saved);
 }

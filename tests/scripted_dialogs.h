@@ -5,12 +5,15 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class ScriptedDialogs : public platform::Dialogs {
 public:
     QString InputBox(const QString &prompt, const QString &title) override
     {
         asked << QStringLiteral("InputBox|") + prompt + '|' + title;
+        if (whileAsked)
+            whileAsked();
         if (quitNow())
             return unansweredWhileQuitting(QString());
         if (typed.empty())
@@ -23,6 +26,8 @@ public:
     int MsgBox(const QString &prompt, int buttons, const QString &title) override
     {
         asked << QStringLiteral("MsgBox|%1|%2|%3").arg(prompt).arg(buttons).arg(title);
+        if (whileAsked)
+            whileAsked();
         if (quitNow())
             return unansweredWhileQuitting(platform::MsgBoxResult::Cancel);
         if (pressed.empty())
@@ -37,6 +42,8 @@ public:
     std::deque<QString> typed;
     std::deque<int> pressed;
     QStringList asked;
+    // Lets a test look at the game while a box stands open.
+    std::function<void()> whileAsked;
     // The application quits while this many boxes have been asked: from then
     // on every box returns at once, unanswered, as the desktop's boxes do.
     int quitAfter = -1;

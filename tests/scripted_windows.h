@@ -3,14 +3,18 @@
 #pragma once
 
 #include "scripted_guess_strip.h"
+#include "scripted_score_window.h"
 #include "ui/modal_windows.h"
 
 class ScriptedWindows : public ModalWindows {
 public:
     void setOwner(QWidget *owner) override { real.setOwner(owner); }
     GuessStrip &guessStrip() override { return realGuessStrip ? real.guessStrip() : scriptedGuessStrip; }
+    ScoreWindow &scoreWindow() override { return realScoreWindow ? real.scoreWindow() : scriptedScoreWindow; }
 
     ScriptedGuessStrip scriptedGuessStrip;
+    ScriptedScoreWindow scriptedScoreWindow;
     bool realGuessStrip = false;
+    bool realScoreWindow = false;
     QtModalWindows real;
 };

@@ -629,6 +629,7 @@ struct EndTick {
     bool board;
     QString caption, word;
     int interval;
+    bool winnerMessage = false;   // the caption is the evaluation's congratulation
 };
 
 class EndDisplayTest : public WordTest {
@@ -645,7 +646,9 @@ protected:
         Zuno &z = zuno();
         z.Timer1.fire();
         EXPECT_EQ(z.EndTicks, std::min(tick, 100)) << "tick " << tick;
-        EXPECT_EQ(z.lblNana->Caption(), e.caption) << "tick " << tick;
+        const QString winner = z.CurrentPlayer == Players::SecondPlayer ? z.Player2Name : z.Player1Name;
+        EXPECT_EQ(z.lblNana->Caption(), e.winnerMessage ? z.WinnerMessages[z.MessageIndex] + winner : e.caption)
+            << "tick " << tick;
         EXPECT_TRUE(z.lblNana->Visible());
         EXPECT_EQ(z.Timer1.Interval(), e.interval) << "tick " << tick;
         if (!e.board) {
@@ -691,10 +694,11 @@ TEST_F(EndDisplayTest, TwoPlayersSeeTheBoardThenPlayerTwosWordThenPlayerOnesEver
     z.Player2Name = QStringLiteral("Maximilian"); // ten letters: the hyphen follows at once
     win(QStringLiteral("ALPHA"));
     EXPECT_EQ(z.Timer1.Interval(), 9000) << "the first tick comes 9000 ms after the guess";
+    const EndTick judged{true, {}, {}, 4000, true};
     const EndTick board{true, QStringLiteral(" "), {}, 4000};
     const EndTick second{false, QStringLiteral("Maximilian- Your Word"), QStringLiteral("BRAVO"), 4000};
     const EndTick first{false, QStringLiteral("Ann       - Your Word"), QStringLiteral("ALPHA"), 4000};
-    const EndTick cycle[] = {board, second, first, board, second, first};
+    const EndTick cycle[] = {judged, second, first, board, second, first};
     for (int tick = 1; tick <= 6; ++tick)
         expectTick(tick, cycle[tick - 1]);
 }
@@ -704,6 +708,7 @@ TEST_F(EndDisplayTest, TheFocusGoesToNewGameOnlyWhileNoOtherWindowIsOpen)
     Zuno &z = zuno();
     z.HiddenWord = QStringLiteral("STONE");
     win(QStringLiteral("STONE"));
+    z.Timer1.fire(); // the first tick judges the game and shows its own score window
     for (int16 scoreWindowOpen : {1, 0, 1}) {
         program->shared.ScoreWindowOpen = scoreWindowOpen;
         z.CmdNewGame->clearFocus();

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Failures show texts as text, blanks and all.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 class ZunoTest : public ::testing::Test {
 protected:
     void SetUp() override;

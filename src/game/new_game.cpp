@@ -25,15 +25,9 @@ void Zuno::ChangeLevels()
         return;
     }
     Dictionary();
-    if (IsTwoPlayer == 0) {
-        lblTries->setVisible(true);
-    } else {
-        lblplayer1->setVisible(true);
-        lblplayer2->setVisible(true);
-        Shpplay1->setVisible(true);
-        shpplay2->setVisible(false);
+    showPlayerLines(IsTwoPlayer);
+    if (IsTwoPlayer == 1)
         txtWord->setText(Player1Word);
-    }
 }
 
 void Zuno::NewGame()
@@ -76,11 +70,4 @@ void Zuno::NewGame()
     if (TimedModeOn != 1)
         Timer5.setEnabled(false);
     form->setMousePointer(platform::Pointer::Crosshair);
-}
-
-void Zuno::PicRS_Click()
-{
-    PicRS->setPicture(list2(BoardPictures::Restart.pressed));
-    ChangeLevels();
-    PicRS->setPicture(list2(BoardPictures::Restart.up));
 }

@@ -1,6 +1,7 @@
 // Variables shared by all of the program's windows.
 #pragma once
 
+#include "scores/score_record.h"
 #include "zuno_state.h"
 
 struct ProgramState {
@@ -17,4 +18,9 @@ struct ProgramState {
     std::int32_t RecordLength = 0;
     int16 ScoreFileNumber = 0;
     int16 RecordNumber = 0;
+    ScoreRecord RecordBuffer;
+    // Bytes of the record read at start-up that no table holds, written back as
+    // they were read; blanks when the record was not taken.
+    QByteArray ReservedText;
+    QByteArray RecordTrailer;
 };

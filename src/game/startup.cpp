@@ -7,7 +7,7 @@
 
 Zuno::Zuno(FrmOpen &openWindow, ProgramState &programState, Services &outside)
     : frmOpen(openWindow), shared(programState), services(outside), dialogs(outside.dialogs), random(outside.random),
-      windows(outside.windows)
+      windows(outside.windows), scoreFile(outside.dataFolder)
 {
     connectEvents();
 }
@@ -44,6 +44,16 @@ void Zuno::connectEvents()
     Timer4.onTimer = [this] { Timer4_Timer(); };
     mnuComputerWord->onClick = [this] { mnuComputerWord_Click(); };
     mnuUserWord->onClick = [this] { mnuUserWord_Click(); };
+    mnu1Player->onClick = [this] { Setup1Player(); };
+    Pic1player->onClick = [this] { Setup1Player(); };
+    mnu2Player->onClick = [this] { Setup2Players(); };
+    pic2player->onClick = [this] { Setup2Players(); };
+    mnuShortTunes->onClick = [this] { mnuShortTunes_Click(); };
+    mnuNoTunes->onClick = [this] { mnuNoTunes_Click(); };
+    mnucontinuous->onClick = [this] { mnucontinuous_Click(); };
+    mnuDisableWilds->onClick = [this] { mnuDisableWilds_Click(); };
+    Timer5.onTimer = [this] { Timer5_Timer(); };
+    mnuHiScore->onClick = [this] { showScoreWindow(); };
 }
 
 void Zuno::Show()
@@ -77,13 +87,11 @@ void Zuno::Form_Load()
     PicNums->setPicture(list2(Numbers.up));
     PicCards->setPicture(list2(Cards.up));
     Piccols->setPicture(list2(Colours.up));
-    Pic1player->setPicture(list2(OnePlayer.pressed));
-    pic2player->setPicture(list2(TwoPlayers.up));
+    showPlayerChoice(0);
 
     mnu4X10->setChecked(true);
     MnuAnything->setChecked(true);
     mnuComputerWord->setChecked(true);
-    mnu1Player->setChecked(true);
     mnuUserWord->setEnabled(false);
     mnuShortTunes->setChecked(true);
 

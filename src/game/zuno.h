@@ -6,10 +6,12 @@
 #include "game/program_state.h"
 #include "game/zuno_state.h"
 #include "game/services.h"
+#include "platform/record_file.h"
 #include "ui/board_pictures.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;
+struct TableEntry;
 
 class Zuno : public ZunoWindow, public ZunoState {
     Q_OBJECT
@@ -31,6 +33,11 @@ public:
     void Timer4_Timer();
     void mnuComputerWord_Click();
     void mnuUserWord_Click();
+    void mnuShortTunes_Click();
+    void mnuNoTunes_Click();
+    void mnucontinuous_Click();
+    void mnuDisableWilds_Click();
+    void Timer5_Timer();
 
     // Start-up and new game.
     void GetVars();
@@ -67,6 +74,10 @@ public:
     void BuildPictureTables();
 
     // Players.
+    void Setup1Player();
+    void Setup2Players();
+    // False when a name was left empty: the players gave up the two-player game.
+    bool GetPlayersNames();
     void Switch();
 
     // Timed game.
@@ -86,6 +97,7 @@ public:
 
     // Scores.
     void OpenScoreFile();
+    void CloseDown();
     void CheckScores();
 
     struct BoardGeometry;
@@ -96,6 +108,8 @@ public:
     platform::Dialogs &dialogs;
     platform::Random &random;
     ModalWindows &windows;
+    // The score file, open from start-up to Exit.
+    platform::RecordFile scoreFile;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +124,18 @@ private:
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
     QString drawWord();
+    bool askComputerWords();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
+    // The tune mode with its flags, display pauses and check marks, whoever chooses it.
+    enum class TuneMode { ShortTunes, NoTunes, Timed };
+    void setTuneMode(TuneMode mode);
+    void setPauses(TuneMode mode);
+    void wildCardsOnInAnimatedSet();
+    // The number of players on the toolbar and in the menu, and under the board.
+    void showPlayerChoice(int16 twoPlayers);
+    void showPlayerLines(int16 twoPlayers);
+    void startTheClock();
+    void enterScore(const TableEntry &entry, int16 score, const QString &title);
+    void showScoreWindow();
 };

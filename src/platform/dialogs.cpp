@@ -55,7 +55,7 @@ int QtDialogs::MsgBox(const QString &prompt, int buttons, const QString &title)
     const int icon = buttons & 0x70;
     box.setIcon(icon == MsgBoxButtons::Question ? QMessageBox::Question
                 : icon == MsgBoxButtons::Information ? QMessageBox::Information
-                : icon == 48 ? QMessageBox::Warning
+                : icon == MsgBoxButtons::Exclamation ? QMessageBox::Warning
                 : icon == 16 ? QMessageBox::Critical
                 : QMessageBox::NoIcon);
     switch (buttons & 0x0F) {

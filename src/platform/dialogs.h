@@ -11,7 +11,7 @@ namespace platform {
 // Message box button sets and answers, as the game passes and reads them.
 namespace MsgBoxButtons {
 constexpr int OkOnly = 0, OkCancel = 1, YesNo = 4;
-constexpr int Question = 32, Information = 64;
+constexpr int Question = 32, Exclamation = 48, Information = 64;
 } // namespace MsgBoxButtons
 namespace MsgBoxResult {
 constexpr int Ok = 1, Cancel = 2, Yes = 6, No = 7;

@@ -9,7 +9,7 @@ Timer::Timer(int milliseconds, bool on) : interval(milliseconds), enabled(on)
         // Qt holds back a timer while its own handler runs; the game's timers tick
         // on under the modal windows their handlers open. Starting the countdown
         // anew makes a fresh timer that Qt lets through.
-        timer.start(interval);
+        timer.start(countdown());
         fire();
     });
     sync(true);
@@ -35,6 +35,12 @@ void Timer::fire()
         onTimer();
 }
 
+void Timer::runFaster(int factor)
+{
+    speedUp = std::max(1, factor);
+    sync(true);
+}
+
 void Timer::sync(bool restart)
 {
     if (!enabled || interval <= 0) {
@@ -42,7 +48,7 @@ void Timer::sync(bool restart)
         return;
     }
     if (restart || !timer.isActive())
-        timer.start(interval);
+        timer.start(countdown());
 }
 
 } // namespace platform

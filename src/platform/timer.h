@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace platform {
@@ -20,12 +21,17 @@ public:
     std::function<void()> onTimer;
     // One tick by hand, as if the countdown had run out.
     void fire();
+    // For tests that let a whole game run on real ticks: every countdown lasts
+    // a factor-th of its interval, while Interval still reads the game's value.
+    void runFaster(int factor);
 
 private:
     void sync(bool restart);
     QTimer timer;
+    int countdown() const { return std::max(1, interval / speedUp); }
     int interval;
     bool enabled;
+    int speedUp = 1;
 };
 
 } // namespace platform

@@ -1,5 +1,17 @@
 #include "modal_windows.h"
 
+void QtScoreWindow::showModal(ProgramState &tables, platform::Dialogs &dialogs)
+{
+    FrmHiScore frmHiScore(owner, tables, dialogs);
+    frmHiScore.showModal();
+}
+
+void QtModalWindows::setOwner(QWidget *window)
+{
+    owner = window;
+    scores.owner = window;
+}
+
 FrmGuessTheWord &QtModalWindows::frmGuessTheWord()
 {
     if (!strip)

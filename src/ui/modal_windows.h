@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/guess_strip.h"
+#include "ui/hi_score_window.h"
 
 #include <QPointer>
 
@@ -14,14 +15,25 @@ public:
     // The window the modal windows belong to; set once, before any is shown.
     virtual void setOwner(QWidget *) {}
     virtual GuessStrip &guessStrip() = 0;
+    virtual ScoreWindow &scoreWindow() = 0;
 };
 
-// The real windows, each made the first time it is asked for and kept, as the
-// game keeps its windows loaded once shown.
+// Each showing of the score window loads a new one and unloads it once it is
+// hidden: it opens with the title at its first frame and the boxes as the
+// tables stand, whatever was typed into them the last time.
+class QtScoreWindow : public ScoreWindow {
+public:
+    void showModal(ProgramState &tables, platform::Dialogs &dialogs) override;
+    QWidget *owner = nullptr;
+};
+
+// The real windows. The guess strip is made the first time it is asked for and
+// kept, as the game keeps its windows loaded once shown.
 class QtModalWindows : public ModalWindows {
 public:
-    void setOwner(QWidget *window) override { owner = window; }
+    void setOwner(QWidget *window) override;
     GuessStrip &guessStrip() override { return frmGuessTheWord(); }
+    ScoreWindow &scoreWindow() override { return scores; }
 
     FrmGuessTheWord &frmGuessTheWord();
 
@@ -29,4 +41,5 @@ private:
     QWidget *owner = nullptr;
     // The owner deletes the windows with itself.
     QPointer<FrmGuessTheWord> strip;
+    QtScoreWindow scores;
 };

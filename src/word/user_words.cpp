@@ -1,15 +1,12 @@
 #include "game/zuno.h"
 
-namespace {
-
-bool useComputerWords(platform::Dialogs &dialogs)
+// Asked when the players are named, and again when a word prompt is left empty.
+bool Zuno::askComputerWords()
 {
     using namespace platform;
     return dialogs.MsgBox(QStringLiteral("Use computer generated words?"), MsgBoxButtons::YesNo | MsgBoxButtons::Question,
                           QStringLiteral("ZUNO!")) == MsgBoxResult::Yes;
 }
-
-} // namespace
 
 // Each player types the word the other has to find, while the other looks away.
 // The maximum in the prompt is advice only: an entry is taken as typed, in upper case.
@@ -30,14 +27,14 @@ void Zuno::GetUserWords()
     // Every prompt asks again until it gets a word, unless the game is quitting.
     QString firstEntry, secondEntry;
     while ((firstEntry = dialogs.InputBox(Player1Name + prompt, Player2Name + lookAway)).isEmpty()) {
-        if (useComputerWords(dialogs) || dialogs.quitting()) {
+        if (askComputerWords() || dialogs.quitting()) {
             computerWordsInstead();
             return;
         }
     }
     // No here asks player 2 again; player 1's entry stands.
     while ((secondEntry = dialogs.InputBox(Player2Name + prompt, Player1Name + lookAway)).isEmpty()) {
-        if (useComputerWords(dialogs) || dialogs.quitting()) {
+        if (askComputerWords() || dialogs.quitting()) {
             computerWordsInstead();
             return;
         }

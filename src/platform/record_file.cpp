@@ -1,0 +1,210 @@
+#include "record_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// An open descriptor that closes itself.
+struct Descriptor {
+    explicit Descriptor(int value) : fd(value) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd;
+};
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Reads up to count bytes from offset on. A pipe or device in the file's place
+// would block or never end, so the file is opened without waiting and looked
+// at before a single byte is read.
+bool readRegular(const QString &path, qint64 offset, qint64 count, QByteArray &bytes, QString &reason, bool &exists)
+{
+    bytes.clear();
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    exists = file.fd >= 0 || errno != ENOENT;
+    if (file.fd < 0) {
+        reason = systemError(errno);
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) {
+        reason = systemError(errno);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        reason = kindOf(status.st_mode);
+        return false;
+    }
+    if (status.st_size > RecordFile::LargestFile) {
+        reason = QStringLiteral("it is far larger than a score file");
+        return false;
+    }
+    const qint64 available = qMax<qint64>(0, qMin<qint64>(count, status.st_size - offset));
+    bytes.resize(available);
+    qint64 done = 0;
+    while (done < available) {
+        const ssize_t got = ::pread(file.fd, bytes.data() + done, size_t(available - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reason = systemError(errno);
+            bytes.clear();
+            return false;
+        }
+        if (got == 0)
+            break; // the file was cut short while we read it
+        done += got;
+    }
+    bytes.truncate(done);
+    return true;
+}
+
+} // namespace
+
+RecordFile::RecordFile(QString dataFolder) : folder(std::move(dataFolder)) {}
+
+bool RecordFile::fail(const QString &reason)
+{
+    error = reason;
+    return false;
+}
+
+bool RecordFile::open(const QString &name, int recordLength)
+{
+    QString local = name;
+    if (local.startsWith(QLatin1String("C:\\"), Qt::CaseInsensitive))
+        local = local.mid(3);
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    length = recordLength;
+    error.clear();
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        filePath = local;
+        placed = false;
+        return fail(QStringLiteral("there is no per-user data folder"));
+    }
+    filePath = QDir(folder).filePath(local);
+    placed = true;
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
+        return fail(QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(filePath).absolutePath()));
+
+    QByteArray ignored;
+    bool exists = false;
+    QString reason;
+    if (readRegular(filePath, 0, 0, ignored, reason, exists))
+        return true;
+    if (exists)
+        return fail(reason);
+    // A missing file is made, empty.
+    const Descriptor made(::open(QFile::encodeName(filePath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (made.fd < 0 && errno != EEXIST)
+        return fail(systemError(errno));
+    return true;
+}
+
+QByteArray RecordFile::read(int record)
+{
+    if (!placed || record < 1)
+        return {};
+    QByteArray bytes;
+    bool exists = false;
+    QString reason;
+    if (!readRegular(filePath, qint64(record - 1) * length, length, bytes, reason, exists)) {
+        error = reason;
+        return {};
+    }
+    return bytes;
+}
+
+bool RecordFile::readWhole(QByteArray &contents, bool &exists)
+{
+    QString reason;
+    if (readRegular(filePath, 0, LargestFile, contents, reason, exists))
+        return true;
+    if (!exists) {
+        contents.clear();
+        return true;
+    }
+    // Whatever stands there is not ours to replace.
+    return fail(reason);
+}
+
+bool RecordFile::write(int record, const QByteArray &bytes)
+{
+    if (!placed)
+        return fail(error.isEmpty() ? QStringLiteral("the file is not open") : error);
+    error.clear();
+    if (record < 1 || bytes.size() != length)
+        return fail(QStringLiteral("the record does not fit the file"));
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
+        return fail(QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(filePath).absolutePath()));
+
+    QByteArray contents;
+    bool exists = false;
+    if (!readWhole(contents, exists))
+        return false;
+    const qint64 offset = qint64(record - 1) * length;
+    if (contents.size() < offset + length)
+        contents.append(QByteArray(offset + length - contents.size(), '\0'));
+    contents.replace(offset, length, bytes);
+
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // Qt 6.4's commit renames the temporary file over the old one even when
+    // its last buffered bytes could not be written, which would leave a torn
+    // file: every byte is flushed and checked before the commit.
+    if (file.write(contents) != contents.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+void RecordFile::close()
+{
+    placed = false;
+    error.clear();
+}
+
+QString perUserDataFolder()
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome))
+        return QDir::homePath() + QStringLiteral("/.local/share/") + QCoreApplication::applicationName();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace platform
