@@ -1,5 +1,6 @@
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/help_viewer.h"
 #include "platform/record_file.h"
 #include "platform/platform_messages.h"
 
@@ -18,9 +19,10 @@ int main(int argc, char **argv)
     platform::QtDialogs dialogs;
     platform::Random random;
     QtModalWindows windows;
+    platform::QtHelpViewer help;
     // The tunes and the help file sit beside the binary, wherever the game is started from.
     Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
-                      platform::perUserDataFolder()};
+                      platform::perUserDataFolder(), help, [] { QCoreApplication::exit(0); }};
     Program program(services);
     program.start();
     return app.exec();

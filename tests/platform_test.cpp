@@ -1,10 +1,12 @@
 // The stand-ins for the desktop platform: text helpers, random numbers,
-// timers, the picture lists, the multimedia control's device and the record file.
+// timers, the picture lists, the multimedia control's device, the record file
+// and the help viewer.
 #include "midi_bytes.h"
 #include "recording_device.h"
 
 #include "platform/dialogs.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/help_viewer.h"
 #include "platform/mm_control.h"
 #include "platform/picture_list.h"
 #include "platform/random.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
@@ -585,4 +588,28 @@ TEST(DataFolderTest, ARelativeXdgDataHomeIsIgnored)
     qputenv("XDG_DATA_HOME", "/somewhere/data");
     EXPECT_EQ(perUserDataFolder(), QStringLiteral("/somewhere/data/") + name);
     qputenv("XDG_DATA_HOME", saved);
+}
+
+// ---- The help viewer ----
+
+TEST(HelpViewerTest, TheHelpShowsInAWindowOfItsOwnFromItsContentsOrSaysTheFileIsMissing)
+{
+    QtHelpViewer viewer;
+    viewer.showContents(QStringLiteral(RUN_DIR "/zuno.hlp"));
+    QTextBrowser *window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), nullptr) << "it neither blocks the game nor keeps it running";
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zuno! Help"));
+    EXPECT_TRUE(window->toPlainText().startsWith(QStringLiteral("Zuno!"))) << "opened at its contents";
+    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("How to play")));
+
+    QTemporaryDir empty;
+    const QString missing = empty.path() + QStringLiteral("/zuno.hlp");
+    viewer.showContents(missing);
+    EXPECT_EQ(viewer.window(), window) << "one help window";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->toPlainText(), QStringLiteral("The help file %1 cannot be found.").arg(missing));
 }

@@ -33,6 +33,9 @@ public:
     void Timer4_Timer();
     void mnuComputerWord_Click();
     void mnuUserWord_Click();
+    void mnuExit_Click();
+    void MnuAbout_Click();
+    void mnuShowHelp_Click();
 
     // Start-up and new game.
     void GetVars();
