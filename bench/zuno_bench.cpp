@@ -1,5 +1,5 @@
 // Speed of the things a player waits for: a tile click with its tune start, the
-// face tick, the first sound, and the shuffle of each board. Start-up is timed
+// face tick, the first sound, the shuffle of each board and the score window. Start-up is timed
 // as a whole process by startup_probe, and the animation's CPU by animation_load. Run from the run folder, offscreen:
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
 #include "full_board.h"
@@ -8,6 +8,8 @@
 
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "scores/score_tables.h"
+#include "ui/hi_score_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -110,6 +112,23 @@ void ShuffleBoard(benchmark::State &state)
         z.Scramble();
 }
 BENCHMARK(ShuffleBoard)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// The score window from nothing to its first paint: it is loaded anew for
+// every showing, so this is what each showing costs before the player sees it.
+void ScoreWindowOpen(benchmark::State &state)
+{
+    ProgramState tables;
+    setDefaultTables(tables);
+    ScriptedDialogs dialogs;
+    for (auto _ : state) {
+        FrmHiScore window(nullptr, tables, dialogs);
+        window.Form_Load();
+        window.show();
+        window.repaint();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+}
+BENCHMARK(ScoreWindowOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,11 +24,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cmath>
+#include <random>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -577,6 +580,31 @@ TEST_F(RecordFileTest, AWriteTheDiskRefusesPartWayLeavesTheOldFileWhole)
     EXPECT_FALSE(file.errorString().isEmpty());
     EXPECT_EQ(contents(path()), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dazor.DAT")});
+}
+
+TEST_F(RecordFileTest, AWriterKilledAtAnyMomentLeavesAWholeOldOrAWholeNewRecord)
+{
+    const QByteArray tail(59, 'T');
+    put(path(), QByteArray(141, 'A') + tail);
+    std::mt19937 pause(7);
+    std::set<char> seen;
+    constexpr int Rounds = 150;
+    for (int round = 0; round < Rounds; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER), {folder.path()});
+        ASSERT_TRUE(writer.waitForReadyRead(5000)) << "round " << round;
+        // Kill it somewhere in the middle of its writes, at a different moment each round.
+        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(pause));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(5000));
+        const QByteArray left = contents(path());
+        ASSERT_EQ(left.size(), 200) << "round " << round;
+        ASSERT_TRUE(left.left(141) == QByteArray(141, 'A') || left.left(141) == QByteArray(141, 'B'))
+            << "round " << round << ": a torn record " << left.left(141).toStdString();
+        ASSERT_EQ(left.mid(141), tail) << "round " << round;
+        seen.insert(left[0]);
+    }
+    EXPECT_EQ(seen, (std::set<char>{'A', 'B'})) << "the kills fell while records were being written";
 }
 
 TEST(DataFolderTest, ARelativeXdgDataHomeIsIgnored)
