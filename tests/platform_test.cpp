@@ -546,6 +546,7 @@ TEST_F(RecordFileTest, WithoutAUsableDataFolderThereIsNoFileAndAWriteSaysWhy)
         {"a relative folder, which would land wherever the game runs", QStringLiteral("relative/data"),
          "no per-user data folder"},
         {"a folder that is a file", path(QStringLiteral("plain")), "cannot be made"},
+        {"a file system that takes no new files", QStringLiteral("/proc/zuno"), "cannot be made"},
     };
     for (const Case &c : cases) {
         RecordFile file(c.dataFolder);

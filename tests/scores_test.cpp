@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -913,4 +916,48 @@ TEST_F(ScoreFileTest, AnExitWhoseSaveFailsSaysSoAndStillEnds)
         << dialogs.asked.front().toStdString();
     EXPECT_EQ(programEnded, 1);
     EXPECT_TRUE(QFileInfo(scoreFile()).isDir());
+}
+
+TEST(NamePromptTest, TheRealPromptAsksForTheNameUnderItsTableTitleAndTheTableTakesItInProperCase)
+{
+    platform::QtDialogs dialogs;
+    platform::Random random(5);
+    ScriptedWindows windows;
+    RecordingHelpViewer help;
+    QTemporaryDir data;
+    Services services{nullptr, dialogs, random, windows, QDir::current(), data.path(), help, {}};
+    Program program(services);
+    program.start();
+    Zuno &z = program.zuno;
+    z.TryCount = 150;
+
+    struct Seen {
+        bool found = false;
+        QString title, prompt;
+    } seen;
+    std::function<void()> answer = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        auto *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!edit) {
+            QTimer::singleShot(20, &z, answer);
+            return;
+        }
+        seen.found = true;
+        seen.title = box->windowTitle();
+        if (auto *label = box->findChild<QLabel *>())
+            seen.prompt = label->text();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("ada lovelace"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    QTimer::singleShot(20, &z, answer);
+    z.CheckScores();
+
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.title, QStringLiteral("For the Best Scores Table"));
+    EXPECT_EQ(seen.prompt, QStringLiteral("Congratulations! Please enter your name"));
+    EXPECT_EQ(z.EnteredName, QStringLiteral("ada lovelace"));
+    EXPECT_EQ(program.shared.FameName2, QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(program.shared.FameScore2, 150);
+    EXPECT_EQ(windows.scriptedScoreWindow.opened, 1);
 }
