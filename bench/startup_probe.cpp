@@ -6,6 +6,7 @@
 
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/help_viewer.h"
 #include "platform/record_file.h"
 
 #include <QApplication>
@@ -61,8 +62,9 @@ int main(int argc, char **argv)
     platform::QtDialogs dialogs;
     platform::Random random;
     QtModalWindows windows;
+    platform::QtHelpViewer help;
     Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
-                      platform::perUserDataFolder()};
+                      platform::perUserDataFolder(), help, [] { QCoreApplication::exit(0); }};
     Program program(services);
     program.zuno.form->installEventFilter(&firstPaint);
     program.start();

@@ -1,7 +1,7 @@
 // Speed of the things a player waits for: a tile click with its tune start, the
-// face tick, the timed game's clock tick, the first sound, and the shuffle of
-// each board. Start-up is timed as a whole process by startup_probe, and the
-// animation's CPU by animation_load. Run from the run folder, offscreen:
+// face tick, the timed game's clock tick, the first sound, the shuffle of each
+// board and the score window. Start-up is timed as a whole process by
+// startup_probe, and the animation's CPU by animation_load. Run from the run folder, offscreen:
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
 #include "full_board.h"
 #include "midi_bytes.h"
@@ -9,6 +9,8 @@
 
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "scores/score_tables.h"
+#include "ui/hi_score_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -130,6 +132,23 @@ void ShuffleBoard(benchmark::State &state)
         z.Scramble();
 }
 BENCHMARK(ShuffleBoard)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// The score window from nothing to its first paint: it is loaded anew for
+// every showing, so this is what each showing costs before the player sees it.
+void ScoreWindowOpen(benchmark::State &state)
+{
+    ProgramState tables;
+    setDefaultTables(tables);
+    ScriptedDialogs dialogs;
+    for (auto _ : state) {
+        FrmHiScore window(nullptr, tables, dialogs);
+        window.Form_Load();
+        window.show();
+        window.repaint();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+}
+BENCHMARK(ScoreWindowOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

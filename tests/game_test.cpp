@@ -13,7 +13,9 @@
 
 #include "platform/units.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 #include <deque>
 #include <algorithm>
 #include <set>
@@ -1043,7 +1045,8 @@ TEST(PlayersOnTheDesktopTest, TheNamePromptsAndTheWordQuestionAreRealBoxes)
 {
     platform::QtDialogs boxes;
     ScriptedServices outside;
-    Services services{nullptr, boxes, outside.random, outside.windows, QDir::current(), outside.dataFolder.path()};
+    Services services{nullptr,          boxes,       outside.random, outside.windows, QDir::current(),
+                      outside.dataFolder.path(), outside.help, {}};
     Program program(services);
     program.start();
     Zuno &z = program.zuno;
@@ -1670,4 +1673,99 @@ TEST_F(TimedGameTest, WholeTimedGamesOnRealTicksEndInABestTimeAndThenInWellDone)
     EXPECT_EQ(program->shared.BestTime1, firstTime);
     EXPECT_TRUE(z.lblNana->Visible());
     EXPECT_EQ(z.lblNana->Caption(), QStringLiteral("Well done, You did it in  %1 Seconds").arg(secondTime));
+}
+
+// ---- About and help ----
+
+TEST_F(ZunoTest, AboutPlaysItsTuneInEveryTuneModeAndThenOpensTheBox)
+{
+    struct Mode {
+        const char *what;
+        int16 shortTunes, tunesOff, timed;
+    };
+    const Mode modes[] = {{"short tunes", 1, 0, 0}, {"no tunes", 0, 1, 0}, {"timed game", 0, 0, 1}};
+    Zuno &z = zuno();
+    for (const Mode &m : modes) {
+        z.ShortTunesOn = m.shortTunes;
+        z.TunesOff = m.tunesOff;
+        z.TimedModeOn = m.timed;
+        clearSequencerLog();
+        QStringList logWhileOpen;
+        windows.scriptedAboutBox.whileOpen = [&] { logWhileOpen = sequencerLog(); };
+        const int before = windows.scriptedAboutBox.opened;
+        z.MnuAbout->click();
+        EXPECT_EQ(windows.scriptedAboutBox.opened, before + 1) << m.what;
+        EXPECT_EQ(logWhileOpen, (QStringList{"Shareable=False", "DeviceType=Sequencer", "Command=close",
+                                             "FileName=76.MID", "Command=Open", "Command=play"}))
+            << m.what << ": the tune that sounded is cut off and the About tune starts before the box opens";
+    }
+}
+
+TEST_F(ZunoTest, HelpOpensTheHelpFileBesideTheGameAndF1OpensNothing)
+{
+    Zuno &z = zuno();
+    EXPECT_TRUE(z.mnuShowHelp->qAction().shortcut().isEmpty());
+    QTest::keyClick(&z, Qt::Key_F1);
+    EXPECT_TRUE(help.asked.isEmpty()) << "F1 is text in the caption only";
+    z.mnuShowHelp->click();
+    EXPECT_EQ(help.asked, QStringList{QStringLiteral(RUN_DIR "/zuno.hlp")});
+    EXPECT_TRUE(z.Timer2.running()) << "the game goes on";
+}
+
+TEST_F(ZunoTest, TheRealAboutBoxGreetsOnAltJClosesOnEnterAndIsTheSameNextTime)
+{
+    Zuno &z = zuno();
+    windows.realAboutBox = true;
+    struct Seen {
+        FrmAbout *box = nullptr;
+        QString title, credit;
+        QSize size;
+        bool buttonBelowTheWindow = false, openAfterGreeting = false, openAfterEscape = false;
+        QStringList asked;
+    };
+    auto showAndLook = [&](Seen &seen, bool greetAndShoot) {
+        std::function<void()> look = [&, greetAndShoot] {
+            auto *box = qobject_cast<FrmAbout *>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(20, &z, look);
+                return;
+            }
+            seen.box = box;
+            seen.title = box->windowTitle();
+            seen.size = box->size();
+            seen.credit = box->Label5->Caption();
+            seen.buttonBelowTheWindow = box->Command1->geometry().top() >= box->height();
+            if (greetAndShoot) {
+                QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+                box->grab().save(QStringLiteral(SCREENSHOT_DIR "/about-box.png"));
+                // An access key presses its button the way a click does, a moment later.
+                QTest::keyClick(box, Qt::Key_J, Qt::AltModifier);
+                QTest::qWait(300);
+                seen.asked = dialogs.asked;
+                seen.openAfterGreeting = box->isVisible();
+                QTest::keyClick(box, Qt::Key_Escape);
+                seen.openAfterEscape = box->isVisible();
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        QTimer::singleShot(20, &z, look);
+        z.MnuAbout->click();
+    };
+    Seen first, second;
+    showAndLook(first, true);
+    ASSERT_NE(first.box, nullptr);
+    EXPECT_EQ(first.title, QStringLiteral("Zuno!"));
+    EXPECT_EQ(first.size, QSize(350, 186)) << "5250 x 2790 twips inside";
+    EXPECT_TRUE(first.buttonBelowTheWindow);
+    EXPECT_EQ(first.asked, QStringList{QStringLiteral("MsgBox|Hello me! Well done for getting this far. Now go and get "
+                                                      "some sleep.|65|Message from Me to Me!")});
+    EXPECT_TRUE(first.openAfterGreeting);
+    EXPECT_TRUE(first.openAfterEscape) << "OK or Enter is the only way out";
+    EXPECT_FALSE(first.box->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    showAndLook(second, false);
+    EXPECT_EQ(second.box, first.box) << "the box stays loaded between showings";
+    EXPECT_EQ(second.credit, first.credit);
+    EXPECT_EQ(second.size, first.size);
 }

@@ -1,10 +1,12 @@
 // The stand-ins for the desktop platform: text helpers, random numbers,
-// timers, the picture lists, the multimedia control's device and the record file.
+// timers, the picture lists, the multimedia control's device, the record file
+// and the help viewer.
 #include "midi_bytes.h"
 #include "recording_device.h"
 
 #include "platform/dialogs.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/help_viewer.h"
 #include "platform/mm_control.h"
 #include "platform/picture_list.h"
 #include "platform/random.h"
@@ -25,10 +27,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <cmath>
+#include <random>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -613,6 +619,7 @@ TEST_F(RecordFileTest, WithoutAUsableDataFolderThereIsNoFileAndAWriteSaysWhy)
         {"a relative folder, which would land wherever the game runs", QStringLiteral("relative/data"),
          "no per-user data folder"},
         {"a folder that is a file", path(QStringLiteral("plain")), "cannot be made"},
+        {"a file system that takes no new files", QStringLiteral("/proc/zuno"), "cannot be made"},
     };
     for (const Case &c : cases) {
         RecordFile file(c.dataFolder);
@@ -649,6 +656,31 @@ TEST_F(RecordFileTest, AWriteTheDiskRefusesPartWayLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dazor.DAT")});
 }
 
+TEST_F(RecordFileTest, AWriterKilledAtAnyMomentLeavesAWholeOldOrAWholeNewRecord)
+{
+    const QByteArray tail(59, 'T');
+    put(path(), QByteArray(141, 'A') + tail);
+    std::mt19937 pause(7);
+    std::set<char> seen;
+    constexpr int Rounds = 150;
+    for (int round = 0; round < Rounds; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER), {folder.path()});
+        ASSERT_TRUE(writer.waitForReadyRead(5000)) << "round " << round;
+        // Kill it somewhere in the middle of its writes, at a different moment each round.
+        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(pause));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(5000));
+        const QByteArray left = contents(path());
+        ASSERT_EQ(left.size(), 200) << "round " << round;
+        ASSERT_TRUE(left.left(141) == QByteArray(141, 'A') || left.left(141) == QByteArray(141, 'B'))
+            << "round " << round << ": a torn record " << left.left(141).toStdString();
+        ASSERT_EQ(left.mid(141), tail) << "round " << round;
+        seen.insert(left[0]);
+    }
+    EXPECT_EQ(seen, (std::set<char>{'A', 'B'})) << "the kills fell while records were being written";
+}
+
 TEST(DataFolderTest, ARelativeXdgDataHomeIsIgnored)
 {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
@@ -658,4 +690,28 @@ TEST(DataFolderTest, ARelativeXdgDataHomeIsIgnored)
     qputenv("XDG_DATA_HOME", "/somewhere/data");
     EXPECT_EQ(perUserDataFolder(), QStringLiteral("/somewhere/data/") + name);
     qputenv("XDG_DATA_HOME", saved);
+}
+
+// ---- The help viewer ----
+
+TEST(HelpViewerTest, TheHelpShowsInAWindowOfItsOwnFromItsContentsOrSaysTheFileIsMissing)
+{
+    QtHelpViewer viewer;
+    viewer.showContents(QStringLiteral(RUN_DIR "/zuno.hlp"));
+    QTextBrowser *window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), nullptr) << "it neither blocks the game nor keeps it running";
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zuno! Help"));
+    EXPECT_TRUE(window->toPlainText().startsWith(QStringLiteral("Zuno!"))) << "opened at its contents";
+    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("How to play")));
+
+    QTemporaryDir empty;
+    const QString missing = empty.path() + QStringLiteral("/zuno.hlp");
+    viewer.showContents(missing);
+    EXPECT_EQ(viewer.window(), window) << "one help window";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->toPlainText(), QStringLiteral("The help file %1 cannot be found.").arg(missing));
 }

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -387,8 +390,10 @@ TEST_F(ScoreFileTest, TheCloseBoxLeavesTheFileAsItWasAfterNewScoresAndAClear)
     restart();
     tables().FameScore1 = 7;
     setDefaultTables(tables());
+    programEnded = 0;
     zuno().close();
     EXPECT_EQ(fileBytes().toHex(), bytes.toHex());
+    EXPECT_EQ(programEnded, 1) << "the run ends, whatever other window is open";
 }
 
 TEST_F(ScoreFileTest, AFileThatCannotBeHadLeavesTheDefaultsAndASaveThatFailsSaysWhereAndWhy)
@@ -851,4 +856,108 @@ TEST_F(ScoreFileTest, TheRealScoreWindowWavesItsTitleForgetsWhatWasTypedAndClose
     ASSERT_TRUE(second.found);
     EXPECT_EQ(second.nameAtOpening, QStringLiteral("Quick")) << "what was typed is gone the next time";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// ---- Exit ----
+
+TEST_F(ScoreFileTest, ExitByTheMenuAndByTheToolbarSavesTheSameFileAndEndsAtOnce)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Zuno &)> exit;
+    };
+    const Case cases[] = {
+        {"the menu item", [](Zuno &z) { z.mnuExit->click(); }},
+        {"the toolbar picture", [](Zuno &z) { z.Picture10->click(); }},
+    };
+    std::vector<QByteArray> saved;
+    for (const Case &c : cases) {
+        restart();
+        Zuno &z = zuno();
+        programEnded = 0;
+        tables().FameName1 = QStringLiteral("Quick");
+        tables().FameScore1 = 12;
+        // A game won a moment ago: its end display has not judged it yet.
+        z.HiddenWord = QStringLiteral("STONE");
+        guessStrip.typed = {QStringLiteral("STONE")};
+        turn(1);
+        turn(2);
+        ASSERT_TRUE(z.Timer1.Enabled()) << c.what;
+        clearSequencerLog();
+        dialogs.asked.clear();
+
+        c.exit(z);
+
+        EXPECT_EQ(programEnded, 1) << c.what;
+        EXPECT_TRUE(sequencerLog().isEmpty()) << c.what << ": no tune";
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << c.what << ": no question";
+        EXPECT_EQ(z.ScoresEvaluated, 0) << c.what << ": the game in progress is dropped unjudged";
+        EXPECT_EQ(windows.scriptedScoreWindow.opened, 0) << c.what;
+        for (const platform::Timer *timer : {&z.Timer1, &z.Timer2, &z.Timer3, &z.Timer4, &z.Timer5})
+            EXPECT_FALSE(timer->Enabled()) << c.what << ": nothing ticks after Exit";
+        saved.push_back(fileBytes());
+    }
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].toHex(), saved[1].toHex());
+    EXPECT_EQ(saved[0].mid(7, 12), name("Quick"));
+    EXPECT_EQ(saved[0].mid(43, 2).toHex(' '), "0c 00");
+}
+
+TEST_F(ScoreFileTest, AnExitWhoseSaveFailsSaysSoAndStillEnds)
+{
+    QFile::remove(scoreFile());
+    QDir().mkdir(scoreFile());
+    restart();
+    programEnded = 0;
+    zuno().mnuExit->click();
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked.front().startsWith(QStringLiteral("MsgBox|The score tables could not be saved in ") +
+                                                 scoreFile() + QStringLiteral(": it is a folder.")))
+        << dialogs.asked.front().toStdString();
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_TRUE(QFileInfo(scoreFile()).isDir());
+}
+
+TEST(NamePromptTest, TheRealPromptAsksForTheNameUnderItsTableTitleAndTheTableTakesItInProperCase)
+{
+    platform::QtDialogs dialogs;
+    platform::Random random(5);
+    ScriptedWindows windows;
+    RecordingHelpViewer help;
+    QTemporaryDir data;
+    Services services{nullptr, dialogs, random, windows, QDir::current(), data.path(), help, {}};
+    Program program(services);
+    program.start();
+    Zuno &z = program.zuno;
+    z.TryCount = 150;
+
+    struct Seen {
+        bool found = false;
+        QString title, prompt;
+    } seen;
+    std::function<void()> answer = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        auto *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!edit) {
+            QTimer::singleShot(20, &z, answer);
+            return;
+        }
+        seen.found = true;
+        seen.title = box->windowTitle();
+        if (auto *label = box->findChild<QLabel *>())
+            seen.prompt = label->text();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("ada lovelace"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    QTimer::singleShot(20, &z, answer);
+    z.CheckScores();
+
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.title, QStringLiteral("For the Best Scores Table"));
+    EXPECT_EQ(seen.prompt, QStringLiteral("Congratulations! Please enter your name"));
+    EXPECT_EQ(z.EnteredName, QStringLiteral("ada lovelace"));
+    EXPECT_EQ(program.shared.FameName2, QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(program.shared.FameScore2, 150);
+    EXPECT_EQ(windows.scriptedScoreWindow.opened, 1);
 }

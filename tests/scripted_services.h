@@ -3,6 +3,7 @@
 // where tests and benchmarks run) and a data folder of its own.
 #pragma once
 
+#include "recording_help_viewer.h"
 #include "scripted_dialogs.h"
 #include "scripted_windows.h"
 
@@ -12,13 +13,15 @@
 
 struct ScriptedServices {
     explicit ScriptedServices(platform::SequencerDevice *sequencer = nullptr, platform::Random *generator = nullptr)
-        : services{sequencer, dialogs, generator ? *generator : random, windows, QDir::current(), dataFolder.path()}
+        : services{sequencer, dialogs, generator ? *generator : random, windows, QDir::current(), dataFolder.path(),
+                   help, {}}
     {
     }
 
     ScriptedDialogs dialogs;
     platform::Random random;
     ScriptedWindows windows;
+    RecordingHelpViewer help;
     QTemporaryDir dataFolder;
     Services services;
 };

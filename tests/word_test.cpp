@@ -498,7 +498,7 @@ TEST_F(WordTest, ATickOfTheDisplayPauseWhileTheStripIsUpOpensTheBoardBehindIt)
     const TickCase cases[] = {
         {"no guess: the board stays open", "", true},
         {"a wrong guess locks it again", "WRONG", false},
-        {"a right guess leaves it to the end display", "STONE", true},
+        {"a right guess locks it: the game is won", "STONE", false},
     };
     for (const TickCase &c : cases) {
         Zuno &z = zuno();
@@ -520,6 +520,29 @@ TEST_F(WordTest, ATickOfTheDisplayPauseWhileTheStripIsUpOpensTheBoardBehindIt)
             EXPECT_TRUE(allFaceDownEnabled(z, false)) << "the first tick of the end display locks the board";
         }
     }
+}
+
+TEST_F(WordTest, AStrayClickAfterTheRightGuessCountsNoTryAndLeavesTheJingle)
+{
+    // The display pause runs out under the strip and opens the board; the
+    // word is then guessed, and the player clicks a tile before the end display.
+    Zuno &z = zuno();
+    z.HiddenWord = QStringLiteral("STONE");
+    guessStrip.typed = {QStringLiteral("STONE")};
+    guessStrip.whileOpen = [&] { z.Timer3.fire(); };
+    findPair(1);
+    ASSERT_EQ(z.GuessVerdict, Verdict::WordGuessed);
+    const int16 tries = z.TryCount;
+    clearSequencerLog();
+    for (int tile = 3; tile <= z.TileCount; ++tile)
+        z.G[tile]->click();
+    EXPECT_EQ(z.TryCount, tries);
+    EXPECT_TRUE(sequencerLog().isEmpty()) << "the success jingle plays on";
+    EXPECT_TRUE(allFaceDownEnabled(z, false));
+    EXPECT_EQ(z.form->MousePointer(), platform::Pointer::Arrow);
+    dialogs.typed = {QStringLiteral("quick")};
+    z.Timer1.fire();
+    EXPECT_EQ(program->shared.FameScore2, tries) << "the table keeps the tries of the game";
 }
 
 TEST_F(WordTest, TheRealStripTypesInUpperCaseAndLetsOnlyEnterJudge)

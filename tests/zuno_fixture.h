@@ -5,6 +5,7 @@
 
 #include "game/program.h"
 #include "recording_device.h"
+#include "recording_help_viewer.h"
 #include "scripted_dialogs.h"
 #include "scripted_windows.h"
 
@@ -41,6 +42,9 @@ protected:
     std::uint64_t clockTicks = 0;
     platform::Random random{12345, [this] { return ++clockTicks; }};
     QTemporaryDir dataFolder;
-    Services services{&device, dialogs, random, windows, QDir(QStringLiteral(RUN_DIR)), dataFolder.path()};
+    RecordingHelpViewer help;
+    int programEnded = 0;
+    Services services{&device, dialogs, random, windows, QDir(QStringLiteral(RUN_DIR)), dataFolder.path(), help,
+                      [this] { ++programEnded; }};
     std::unique_ptr<Program> program;
 };

@@ -54,6 +54,10 @@ void Zuno::connectEvents()
     mnuDisableWilds->onClick = [this] { mnuDisableWilds_Click(); };
     Timer5.onTimer = [this] { Timer5_Timer(); };
     mnuHiScore->onClick = [this] { showScoreWindow(); };
+    mnuExit->onClick = [this] { mnuExit_Click(); };
+    Picture10->onClick = [this] { mnuExit_Click(); };
+    MnuAbout->onClick = [this] { MnuAbout_Click(); };
+    mnuShowHelp->onClick = [this] { mnuShowHelp_Click(); };
 }
 
 void Zuno::Show()
@@ -139,11 +143,14 @@ void Zuno::GetVars()
     OpenScoreFile();
 }
 
-// Closing the window by its close box ends the run without writing the score file.
+// Closing the window by its close box ends the run without writing the score
+// file, and every other window ends with it, the help viewer's too.
 void Zuno::Form_Unload()
 {
     frmOpen.MMControl1.setCommand(QStringLiteral("close"));
     frmOpen.close();
+    if (services.endProgram)
+        services.endProgram();
 }
 
 void Zuno::closeEvent(QCloseEvent *event)

@@ -38,6 +38,9 @@ public:
     void mnucontinuous_Click();
     void mnuDisableWilds_Click();
     void Timer5_Timer();
+    void mnuExit_Click();
+    void MnuAbout_Click();
+    void mnuShowHelp_Click();
 
     // Start-up and new game.
     void GetVars();

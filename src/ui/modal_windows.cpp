@@ -18,3 +18,10 @@ FrmGuessTheWord &QtModalWindows::frmGuessTheWord()
         strip = new FrmGuessTheWord(owner);
     return *strip;
 }
+
+FrmAbout &QtModalWindows::frmAbout()
+{
+    if (!about)
+        about = new FrmAbout(owner);
+    return *about;
+}
