@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/midi_programs.h"
 #include "platform/mm_control.h"
 #include "platform/picture_list.h"
 #include "platform/random.h"
@@ -318,6 +319,65 @@ TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
     FluidSynthDevice ready(FluidSynthDevice::Output::Offline);
     EXPECT_FALSE(ready.open(QByteArray("not a midi file"))) << "bytes that are no MIDI file are refused";
 }
+
+// ---- The instruments a MIDI file asks for ----
+
+struct ProgramsCase {
+    const char *what;
+    QByteArray file;
+    std::set<MidiProgram> expected;
+};
+
+class MidiProgramsTest : public ::testing::TestWithParam<ProgramsCase> {};
+
+TEST_P(MidiProgramsTest, ProgramChangesAreReadAsTheSynthesizerSelectsThem)
+{
+    EXPECT_EQ(programsSelected(GetParam().file), GetParam().expected);
+}
+
+namespace {
+
+const QByteArray EndOfTrack = midiBytes({0x00, 0xFF, 0x2F, 0x00});
+
+QByteArray withTrack(std::initializer_list<int> events)
+{
+    return midiFileWithTrack(midiBytes(events) + EndOfTrack);
+}
+
+// Two tracks: a bank select in the first reaches a program change in the second.
+QByteArray twoTracks()
+{
+    QByteArray file = midiFileWithTrack(midiBytes({0x00, 0xB2, 0x00, 0x08}) + EndOfTrack);
+    file[11] = 2;   // two tracks
+    const QByteArray second = midiFileWithTrack(midiBytes({0x00, 0xC2, 0x30}) + EndOfTrack);
+    return file + second.mid(14);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MidiProgramsTest,
+    ::testing::Values(
+        ProgramsCase{"none", oneNoteMidi(1).replace(QByteArray("\x00\xC0\x00", 3), QByteArray()), {}},
+        ProgramsCase{"one_program", oneNoteMidi(1, 40), {{0, 40, false}}},
+        ProgramsCase{"channels_apart", withTrack({0x00, 0xC0, 0x05, 0x00, 0xC3, 0x05, 0x00, 0xC1, 0x20}),
+                     {{0, 5, false}, {0, 32, false}}},
+        ProgramsCase{"drum_channel_takes_bank_128", withTrack({0x00, 0xB9, 0x00, 0x05, 0x00, 0xC9, 0x10}),
+                     {{128, 16, true}}},
+        ProgramsCase{"every_bank_of_the_channel", withTrack({0x00, 0xB1, 0x00, 0x08, 0x00, 0xC1, 0x04,
+                                                             0x10, 0xB1, 0x00, 0x00}),
+                     {{0, 4, false}, {8, 4, false}}},
+        ProgramsCase{"running_status", withTrack({0x00, 0xC2, 0x07, 0x10, 0x09, 0x00, 0x92, 60, 100, 0x10, 61, 100}),
+                     {{0, 7, false}, {0, 9, false}}},
+        ProgramsCase{"meta_and_sysex_skipped", withTrack({0x00, 0xFF, 0x01, 0x03, 0xC0, 0xC1, 0xC2,
+                                                          0x00, 0xF0, 0x03, 0xC0, 0x01, 0xF7, 0x00, 0xC0, 0x0B}),
+                     {{0, 11, false}}},
+        ProgramsCase{"tracks_share_channels", twoTracks(), {{0, 48, false}, {8, 48, false}}},
+        ProgramsCase{"cut_short_keeps_what_was_read", withTrack({0x00, 0xC4, 0x02, 0x00, 0xC5}).chopped(4),
+                     {{0, 2, false}}},
+        ProgramsCase{"running_status_with_nothing_to_run_on", withTrack({0x00, 0x20, 0x00, 0xC0, 0x01}), {}},
+        ProgramsCase{"not_a_midi_file", QByteArray("RIFF\x10\x00\x00\x00WAVEfmt "), {}}),
+    [](const auto &info) { return std::string(info.param.what); });
 
 // ---- Input and message boxes, driven for real ----
 

@@ -2,13 +2,18 @@
 // and every built tune rendered through the synthesizer.
 #include "zuno_fixture.h"
 
+#include "midi_bytes.h"
+
 #include "platform/fluid_synth_device.h"
+#include "platform/midi_programs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <fluidsynth.h>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -217,27 +222,48 @@ struct Measured {
     float peak = 0;
 };
 
-Measured render(platform::FluidSynthDevice &device, const QByteArray &midi)
+constexpr int Block = 441; // 10 ms
+
+// The tune from its start until the player stops, left and right interleaved.
+std::vector<float> playToEnd(platform::FluidSynthDevice &device, const QByteArray &midi, double atMostSeconds = 30)
 {
     device.close();
     device.open(midi);
     device.play();
-    constexpr int block = 441; // 10 ms
-    std::vector<float> left(block), right(block), blockPeaks;
-    while (device.isPlaying() && blockPeaks.size() < 3000) {
-        device.render(left.data(), right.data(), block);
-        float level = 0;
-        for (int i = 0; i < block; ++i)
-            level = std::max({level, std::fabs(left[i]), std::fabs(right[i])});
-        blockPeaks.push_back(level);
+    std::vector<float> left(Block), right(Block), both;
+    for (int frames = 0; device.isPlaying() && frames < atMostSeconds * platform::FluidSynthDevice::SampleRate;
+         frames += Block) {
+        device.render(left.data(), right.data(), Block);
+        for (int i = 0; i < Block; ++i) {
+            both.push_back(left[i]);
+            both.push_back(right[i]);
+        }
     }
     device.close();
+    return both;
+}
+
+Measured measure(const std::vector<float> &samples)
+{
+    std::vector<float> blockPeaks;
+    for (size_t from = 0; from < samples.size(); from += 2 * Block) {
+        float level = 0;
+        for (size_t i = from; i < std::min(samples.size(), from + 2 * Block); ++i)
+            level = std::max(level, std::fabs(samples[i]));
+        blockPeaks.push_back(level);
+    }
     Measured m;
     m.peak = blockPeaks.empty() ? 0.0f : *std::max_element(blockPeaks.begin(), blockPeaks.end());
     for (size_t b = 0; b < blockPeaks.size(); ++b)
         if (blockPeaks[b] > m.peak * 0.0316f)
-            m.soundingSeconds = double(b + 1) * block / platform::FluidSynthDevice::SampleRate;
+            m.soundingSeconds = double(b + 1) * Block / platform::FluidSynthDevice::SampleRate;
     return m;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -252,13 +278,12 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
     ASSERT_TRUE(device.waitUntilReady());
     std::set<QByteArray> matchTunes;
     for (const QString &name : files) {
-        QFile file(runFolder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray midi = file.readAll();
+        const QByteArray midi = contentsOf(runFolder.filePath(name));
+        ASSERT_FALSE(midi.isEmpty()) << name.toStdString();
         const auto kind = std::find_if(std::begin(TuneKinds), std::end(TuneKinds),
                                        [&](const TuneKind &k) { return k.name.match(name).hasMatch(); });
         ASSERT_NE(kind, std::end(TuneKinds)) << "a tune file the game never plays: " << name.toStdString();
-        const Measured m = render(device, midi);
+        const Measured m = measure(playToEnd(device, midi));
         EXPECT_GT(m.peak, 0.05f) << name.toStdString() << " must sound";
         EXPECT_LT(m.peak, 1.0f) << name.toStdString() << " must not clip";
         EXPECT_GE(m.soundingSeconds, kind->shortest) << name.toStdString() << " (" << kind->what << ")";
@@ -267,4 +292,124 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
             EXPECT_TRUE(matchTunes.insert(midi).second) << name.toStdString() << " is the same as another pair's";
     }
     EXPECT_EQ(matchTunes.size(), 36u);
+}
+
+// ---- The tunes' instruments, read once and kept ----
+
+namespace {
+
+// The synthesizer as the game had it before instruments were read on demand:
+// the whole soundfont read at start-up, the device's settings otherwise, and
+// the device's reset between tunes. What the game plays must match it.
+class WholeSoundFontSynth {
+public:
+    WholeSoundFontSynth()
+    {
+        fluid_settings_setnum(settings, "synth.sample-rate", platform::FluidSynthDevice::SampleRate);
+        fluid_settings_setint(settings, "synth.reverb.active", 0);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        fluid_settings_setnum(settings, "synth.gain", 0.8);
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        synth = new_fluid_synth(settings);
+        loaded = fluid_synth_sfload(synth, QFile::encodeName(platform::FluidSynthDevice::defaultSoundFont()).constData(),
+                                    1) != FLUID_FAILED;
+    }
+    ~WholeSoundFontSynth()
+    {
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
+    bool loaded = false;
+
+    std::vector<float> playToEnd(const QByteArray &midi, double atMostSeconds = 30)
+    {
+        fluid_synth_system_reset(synth);
+        for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel)
+            fluid_synth_all_sounds_off(synth, channel);
+        fluid_player_t *player = new_fluid_player(synth);
+        fluid_player_add_mem(player, midi.constData(), size_t(midi.size()));
+        fluid_player_play(player);
+        std::vector<float> left(Block), right(Block), both;
+        for (int frames = 0; fluid_player_get_status(player) == FLUID_PLAYER_PLAYING &&
+                             frames < atMostSeconds * platform::FluidSynthDevice::SampleRate;
+             frames += Block) {
+            fluid_synth_write_float(synth, Block, left.data(), 0, 1, right.data(), 0, 1);
+            for (int i = 0; i < Block; ++i) {
+                both.push_back(left[i]);
+                both.push_back(right[i]);
+            }
+        }
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+        return both;
+    }
+
+private:
+    fluid_settings_t *settings = new_fluid_settings();
+    fluid_synth_t *synth = nullptr;
+};
+
+QStringList builtTuneNames()
+{
+    return QDir(QStringLiteral(RUN_DIR)).entryList({QStringLiteral("*.MID")}, QDir::Files, QDir::Name);
+}
+
+QByteArray builtTune(const QString &name)
+{
+    return contentsOf(QDir(QStringLiteral(RUN_DIR)).filePath(name));
+}
+
+} // namespace
+
+// Samples read on demand could end elsewhere than the soundfont's own, and
+// fewer voices could cut notes off: every tune, played one after another as
+// in a game, must come out bit for bit as with the whole soundfont in memory.
+TEST(BuiltTunesTest, InstrumentsReadOnDemandSoundSampleForSampleAsTheWholeSoundfont)
+{
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    ASSERT_TRUE(device.waitUntilReady());
+    WholeSoundFontSynth whole;
+    ASSERT_TRUE(whole.loaded);
+    for (const QString &name : builtTuneNames()) {
+        const QByteArray midi = builtTune(name);
+        const std::vector<float> played = playToEnd(device, midi);
+        const std::vector<float> expected = whole.playToEnd(midi);
+        ASSERT_EQ(played.size(), expected.size()) << name.toStdString() << " lasts as long";
+        const auto apart = std::mismatch(played.begin(), played.end(), expected.begin());
+        EXPECT_EQ(apart.first, played.end()) << name.toStdString() << " differs from sample "
+                                             << (apart.first - played.begin());
+    }
+}
+
+// A tune whose instrument was not in memory would read the soundfont on the
+// audio thread, and it would come late. Every reading of the soundfont is
+// counted: none may happen while the tunes play, from the first tune on and
+// after many; the instruments that no tune uses show that the count sees a read.
+TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndStays)
+{
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    ASSERT_TRUE(device.waitUntilReady());
+    const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
+    const QStringList names = builtTuneNames();
+    ASSERT_EQ(names.size(), 186);
+    std::set<platform::MidiProgram> used;
+    for (const QString &name : names) {
+        const QByteArray midi = builtTune(name);
+        used.merge(platform::programsSelected(midi));
+        playToEnd(device, midi);
+        EXPECT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart) << name.toStdString();
+    }
+    std::mt19937 draw(11);
+    for (int played = 0; played < 100; ++played) {
+        const QString &name = names[int(draw() % unsigned(names.size()))];
+        playToEnd(device, builtTune(name), 1.0);
+        ASSERT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart) << "after " << played << ": "
+                                                                             << name.toStdString();
+    }
+
+    for (int program = 0; program < 128; ++program)
+        if (!used.count({0, program, false}))
+            playToEnd(device, oneNoteMidi(1, program));
+    EXPECT_GT(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
+        << "the instruments no tune uses were already in memory, or their reading went uncounted";
 }
