@@ -22,10 +22,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -151,6 +154,62 @@ TEST(PictureListTest, ListsHoldTheirPicturesAtBothRatios)
     // Up and pressed pictures differ; so do the tile back and its lit version.
     EXPECT_NE(board.picture(1, 1.0).toImage(), board.picture(2, 1.0).toImage());
     EXPECT_NE(board.picture(3, 1.0).toImage(), board.picture(4, 1.0).toImage());
+}
+
+// A picture drawn from its list must be the very pixels the artwork generator
+// put in its cell of the sheet, at ratio 1 from the 1x sheet and at ratio 2
+// from the 2x sheet: no scaling, no smoothing, no neighbouring cell bleeding in.
+TEST(PictureListTest, EveryPictureDrawsTheExactPixelsOfItsCellAtRatiosOneAndTwo)
+{
+    for (const char *listName : {"imagelist1", "imagelist2", "window", "startup", "score"}) {
+        const QString name = QString::fromLatin1(listName);
+        const PictureList list(name);
+        QFile layout(QStringLiteral(":/art/%1.txt").arg(name));
+        ASSERT_TRUE(layout.open(QIODevice::ReadOnly | QIODevice::Text));
+        int cellWidth = 0, cellHeight = 0, columns = 0;
+        QTextStream(&layout) >> cellWidth >> cellHeight >> columns;
+        for (int ratio : {1, 2}) {
+            QImage sheet = QImage(ratio == 2 ? QStringLiteral(":/art/%1@2x.png").arg(name)
+                                             : QStringLiteral(":/art/%1.png").arg(name))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            sheet.setDevicePixelRatio(1);   // pixels for pixels: the expected cell is copied as it is
+            ASSERT_FALSE(sheet.isNull()) << listName;
+            for (int item = 1; item <= list.Count(); ++item) {
+                const QSize size = list.size(item);
+                // One clear pixel all round shows anything drawn outside the picture.
+                QImage drawn((size + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(ratio);
+                drawn.fill(Qt::transparent);
+                {
+                    QPainter painter(&drawn);
+                    list.draw(painter, QPoint(1, 1), item);
+                }
+                const int i = item - 1;
+                const QImage cell = sheet.copy(QRect(QPoint(i % columns * cellWidth, i / columns * cellHeight) * ratio,
+                                                     size * ratio));
+                QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+                expected.fill(Qt::transparent);
+                {
+                    QPainter painter(&expected);
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(QPoint(ratio, ratio), cell);
+                }
+                drawn.setDevicePixelRatio(1);
+                ASSERT_EQ(drawn, expected) << listName << " item " << item << " at ratio " << ratio;
+            }
+        }
+    }
+}
+
+TEST(PictureListTest, ListsOfOneNameShareTheirSheetAndOutliveEachOther)
+{
+    auto first = std::make_unique<PictureList>(QStringLiteral("window"));
+    const QImage icon = first->picture(1, 1.0).toImage();
+    const PictureList second(QStringLiteral("window"));
+    first.reset();
+    EXPECT_EQ(second.picture(1, 1.0).toImage(), icon);
+    EXPECT_EQ(second.picture(1, 2.0).size(), second.size(1) * 2) << "the 2x sheet replaces the 1x one";
+    EXPECT_EQ(second.picture(1, 1.0).toImage(), icon) << "and back";
 }
 
 // ---- The multimedia control ----
