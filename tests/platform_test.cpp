@@ -389,9 +389,9 @@ struct ProgramsCase {
 
 class MidiProgramsTest : public ::testing::TestWithParam<ProgramsCase> {};
 
-TEST_P(MidiProgramsTest, ProgramChangesAreReadAsTheSynthesizerSelectsThem)
+TEST_P(MidiProgramsTest, InstrumentsAreReadAsTheSynthesizerSelectsThem)
 {
-    EXPECT_EQ(programsSelected(GetParam().file), GetParam().expected);
+    EXPECT_EQ(instrumentsUsed(GetParam().file), GetParam().expected);
 }
 
 namespace {
@@ -417,8 +417,12 @@ QByteArray twoTracks()
 INSTANTIATE_TEST_SUITE_P(
     Files, MidiProgramsTest,
     ::testing::Values(
-        ProgramsCase{"none", oneNoteMidi(1).replace(QByteArray("\x00\xC0\x00", 3), QByteArray()), {}},
-        ProgramsCase{"one_program", oneNoteMidi(1, 40), {{0, 40, false}}},
+        ProgramsCase{"a_note_without_a_program_change_sounds_the_first",
+                     oneNoteMidi(1).replace(QByteArray("\x00\xC0\x00", 3), QByteArray()), {{0, 0, false}}},
+        ProgramsCase{"one_program", oneNoteMidi(1, 40), {{0, 0, false}, {0, 40, false}}},
+        ProgramsCase{"a_note_on_the_drum_channel_sounds_the_kit", withTrack({0x00, 0x99, 36, 100, 0x10, 0x89, 36, 0}),
+                     {{128, 0, true}}},
+        ProgramsCase{"a_note_on_at_velocity_nought_sounds_nothing", withTrack({0x00, 0x90, 60, 0}), {}},
         ProgramsCase{"channels_apart", withTrack({0x00, 0xC0, 0x05, 0x00, 0xC3, 0x05, 0x00, 0xC1, 0x20}),
                      {{0, 5, false}, {0, 32, false}}},
         ProgramsCase{"drum_channel_takes_bank_128", withTrack({0x00, 0xB9, 0x00, 0x05, 0x00, 0xC9, 0x10}),
@@ -427,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                              0x10, 0xB1, 0x00, 0x00}),
                      {{0, 4, false}, {8, 4, false}}},
         ProgramsCase{"running_status", withTrack({0x00, 0xC2, 0x07, 0x10, 0x09, 0x00, 0x92, 60, 100, 0x10, 61, 100}),
-                     {{0, 7, false}, {0, 9, false}}},
+                     {{0, 0, false}, {0, 7, false}, {0, 9, false}}},
         ProgramsCase{"meta_and_sysex_skipped", withTrack({0x00, 0xFF, 0x01, 0x03, 0xC0, 0xC1, 0xC2,
                                                           0x00, 0xF0, 0x03, 0xC0, 0x01, 0xF7, 0x00, 0xC0, 0x0B}),
                      {{0, 11, false}}},

@@ -395,7 +395,7 @@ TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndSta
     std::set<platform::MidiProgram> used;
     for (const QString &name : names) {
         const QByteArray midi = builtTune(name);
-        used.merge(platform::programsSelected(midi));
+        used.merge(platform::instrumentsUsed(midi));
         playToEnd(device, midi);
         EXPECT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart) << name.toStdString();
     }

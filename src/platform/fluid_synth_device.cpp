@@ -58,7 +58,7 @@ int closeSoundFont(void *file)
     return std::fclose(static_cast<FILE *>(file)) == 0 ? FLUID_OK : FLUID_FAILED;
 }
 
-// The instruments that the MIDI files in the folder select, and the two that a
+// The instruments that the MIDI files in the folder use, and the two that a
 // reset selects on every channel: the first melodic program and the drum kit.
 std::set<MidiProgram> instrumentsOfTunesIn(const QString &folder)
 {
@@ -67,7 +67,7 @@ std::set<MidiProgram> instrumentsOfTunesIn(const QString &folder)
     for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}, QDir::Files)) {
         QFile file(tunes.filePath(name));
         if (file.open(QIODevice::ReadOnly))
-            wanted.merge(programsSelected(file.readAll()));
+            wanted.merge(instrumentsUsed(file.readAll()));
     }
     return wanted;
 }

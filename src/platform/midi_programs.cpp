@@ -50,6 +50,7 @@ private:
 struct Channel {
     std::set<int> banks{0};
     std::set<int> programs;
+    bool soundsNotes = false;
 };
 
 // Reads one track's channel messages into the channels' banks and programs.
@@ -84,6 +85,8 @@ void readTrack(Reader track, std::array<Channel, 16> &channels)
             return;
         if (kind == 0xC0)
             channel.programs.insert(first);
+        else if (kind == 0x90 && second > 0)
+            channel.soundsNotes = true;
         else if (kind == 0xB0 && first == BankSelect)
             channel.banks.insert(second);
     }
@@ -91,7 +94,7 @@ void readTrack(Reader track, std::array<Channel, 16> &channels)
 
 } // namespace
 
-std::set<MidiProgram> programsSelected(const QByteArray &midiFile)
+std::set<MidiProgram> instrumentsUsed(const QByteArray &midiFile)
 {
     std::array<Channel, 16> channels;
     Reader file(midiFile, 0, midiFile.size());
@@ -104,16 +107,21 @@ std::set<MidiProgram> programsSelected(const QByteArray &midiFile)
             readTrack(Reader(midiFile, file.position(), end), channels);
         file.skip(end - file.position());
     }
-    std::set<MidiProgram> selected;
-    for (int c = 0; c < 16; ++c)
+    std::set<MidiProgram> used;
+    for (int c = 0; c < 16; ++c) {
+        // Whether a note comes before the first program change is not worth
+        // following across tracks: the first instrument counts either way.
+        if (channels[c].soundsNotes)
+            used.insert(c == DrumChannel ? MidiProgram{DrumBank, 0, true} : MidiProgram{0, 0, false});
         for (int program : channels[c].programs) {
             if (c == DrumChannel)
-                selected.insert({DrumBank, program, true});
+                used.insert({DrumBank, program, true});
             else
                 for (int bank : channels[c].banks)
-                    selected.insert({bank, program, false});
+                    used.insert({bank, program, false});
         }
-    return selected;
+    }
+    return used;
 }
 
 } // namespace platform

@@ -15,10 +15,12 @@ struct MidiProgram {
     auto operator<=>(const MidiProgram &) const = default;
 };
 
-// Every bank and program that the file's program changes select, as a General
-// MIDI synthesizer reads them: the drum channel always takes bank 128, and a
-// melodic channel's program change counts with every bank that channel selects
-// anywhere in the file. Damaged bytes end the reading; what was read stands.
-std::set<MidiProgram> programsSelected(const QByteArray &midiFile);
+// Every instrument the file calls for, as a General MIDI synthesizer reads it:
+// each bank and program its program changes select (the drum channel always
+// takes bank 128, and a melodic channel's program change counts with every bank
+// that channel selects anywhere in the file), and the instrument a channel
+// starts with (program 0, or the drum kit of bank 128) when it sounds a note.
+// Damaged bytes end the reading; what was read stands.
+std::set<MidiProgram> instrumentsUsed(const QByteArray &midiFile);
 
 } // namespace platform
