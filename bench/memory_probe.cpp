@@ -1,15 +1,18 @@
 // The game's resident memory against the smallest Qt Widgets main window with
 // a menu bar, each measured in a process of its own in the same run: the game
 // at rest after start-up (window painted, soundfont loaded), and again after
-// every tune in the folder has been played once, with where the game's memory
-// lies. Under a display (e.g. Xvfb), from the run folder:
+// every tune in the folder has been played once, and once more with a full
+// Expert board of faces on the screen, with where the game's memory lies. Under a display (e.g. Xvfb), from the run folder:
 //   cd build/game && xvfb-run -a ../bench/memory_probe
+#include "full_board.h"
+
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -133,6 +136,13 @@ int game(QApplication &app)
         playEveryTune(sequencer);
         QApplication::processEvents();
         std::printf("tunes %ld\n", statusKiB("VmRSS"));
+        revealFullExpertBoard(program.zuno);
+        program.zuno.Timer2_Timer();
+        QElapsedTimer painting;
+        painting.start();
+        while (painting.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::printf("faces %ld\n", statusKiB("VmRSS"));
         std::printf("peak %ld\n", statusKiB("VmHWM"));
         const auto mappings = residentByMapping();
         for (size_t i = 0; i < mappings.size() && i < 12; ++i)
@@ -174,6 +184,7 @@ int compare(const char *self)
     std::printf("bare Qt window at rest      %7.1f MiB\n", bareMiB);
     for (const auto &[key, what] : {std::pair{"rest", "game at rest after start-up"},
                                     std::pair{"tunes", "game after every tune once "},
+                                    std::pair{"faces", "and with every face shown  "},
                                     std::pair{"peak", "game peak (VmHWM)          "}}) {
         const double mib = valueOf(zuno, QString::fromLatin1(key)) / 1024.0;
         std::printf("%s %7.1f MiB  %.2fx the bare window\n", what, mib, mib / bareMiB);
