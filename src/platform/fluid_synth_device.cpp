@@ -193,9 +193,8 @@ void FluidSynthDevice::endSamplesWhereTheyEnd()
 
 void FluidSynthDevice::startSynthesizer(Output output, QString soundFontPath, QString tuneFolder)
 {
-    // Loading the soundfont keeps several cores busy for a moment (FluidSynth spreads
-    // it over threads started from this one); at a lower priority they leave the
-    // windows' thread free to come up first.
+    // Reading the soundfont and the tunes' instruments keeps a core busy for a
+    // moment; at a lower priority it leaves the windows' thread free to come up first.
     setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
     fluid_synth_t *newSynth = new_fluid_synth(settings);
     fluid_sfloader_t *soundFontLoader = new_fluid_defsfloader(settings);
