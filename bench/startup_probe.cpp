@@ -4,10 +4,8 @@
 // itself sets. Under a display (e.g. Xvfb), from the run folder:
 //   for i in $(seq 20); do ../bench/startup_probe game $(date +%s%N); done
 
+#include "game/desktop_services.h"
 #include "game/program.h"
-#include "platform/fluid_synth_device.h"
-#include "platform/help_viewer.h"
-#include "platform/record_file.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -58,14 +56,8 @@ int main(int argc, char **argv)
         window.show();
         return app.exec();
     }
-    platform::FluidSynthDevice sequencer;
-    platform::QtDialogs dialogs;
-    platform::Random random;
-    QtModalWindows windows;
-    platform::QtHelpViewer help;
-    Services services{&sequencer, dialogs, random, windows, QDir(QCoreApplication::applicationDirPath()),
-                      platform::perUserDataFolder(), help, [] { QCoreApplication::exit(0); }};
-    Program program(services);
+    DesktopServices desktop;
+    Program program(desktop.services);
     program.zuno.form->installEventFilter(&firstPaint);
     program.start();
     return app.exec();

@@ -1,7 +1,8 @@
 // Speed of the things a player waits for: a tile click with its tune start, the
-// face tick, the timed game's clock tick, the first sound, the shuffle of each
-// board and the score window. Start-up is timed as a whole process by
-// startup_probe, and the animation's CPU by animation_load. Run from the run folder, offscreen:
+// face tick, the timed game's clock tick, the first sound (also of every tune
+// on a fresh synthesizer), the shuffle of each board and the score window.
+// Start-up is timed as a whole process by startup_probe, and the animation's
+// CPU by animation_load. Run from the run folder, offscreen:
 //   cd build/game && QT_QPA_PLATFORM=offscreen ../bench/zuno_bench
 #include "full_board.h"
 #include "midi_bytes.h"
@@ -13,7 +14,12 @@
 #include "ui/hi_score_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -119,6 +125,53 @@ void ClockTick(benchmark::State &state)
     }
 }
 BENCHMARK(ClockTick)->Unit(benchmark::kMicrosecond);
+
+// From "play" to the first sound of every tune in the folder, in wall-clock
+// time, on a synthesizer that has just come up: the first tune of each
+// instrument included, so any instrument still to be read from the soundfont
+// shows here as the time the audio thread would lose.
+void FirstSoundOfEveryTune(benchmark::State &state)
+{
+    const QDir folder = QDir::current();
+    std::vector<QByteArray> tunes;
+    for (const QString &name : folder.entryList({QStringLiteral("*.MID")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            tunes.push_back(file.readAll());
+    }
+    constexpr int block = 64;
+    float left[block], right[block];
+    double worstMs = 0, totalMs = 0;
+    long starts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto device = std::make_unique<platform::FluidSynthDevice>(platform::FluidSynthDevice::Output::Offline);
+        device->waitUntilReady();
+        state.ResumeTiming();
+        for (const QByteArray &tune : tunes) {
+            const auto started = std::chrono::steady_clock::now();
+            device->close();
+            device->open(tune);
+            device->play();
+            bool sounding = false;
+            for (int frames = 0; !sounding && frames < platform::FluidSynthDevice::SampleRate; frames += block) {
+                device->render(left, right, block);
+                for (int i = 0; i < block && !sounding; ++i)
+                    sounding = left[i] != 0.0f || right[i] != 0.0f;
+            }
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            worstMs = std::max(worstMs, ms);
+            totalMs += ms;
+            ++starts;
+        }
+        state.PauseTiming();
+        device.reset();
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["mean_ms"] = starts ? totalMs / double(starts) : 0;
+}
+BENCHMARK(FirstSoundOfEveryTune)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void ShuffleBoard(benchmark::State &state)
 {

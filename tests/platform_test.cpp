@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/fluid_synth_device.h"
 #include "platform/help_viewer.h"
+#include "platform/midi_programs.h"
 #include "platform/mm_control.h"
 #include "platform/picture_list.h"
 #include "platform/random.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPainter>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -38,6 +40,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <QTextStream>
+#include <memory>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -164,6 +168,62 @@ TEST(PictureListTest, ListsHoldTheirPicturesAtBothRatios)
     // Up and pressed pictures differ; so do the tile back and its lit version.
     EXPECT_NE(board.picture(1, 1.0).toImage(), board.picture(2, 1.0).toImage());
     EXPECT_NE(board.picture(3, 1.0).toImage(), board.picture(4, 1.0).toImage());
+}
+
+// A picture drawn from its list must be the very pixels the artwork generator
+// put in its cell of the sheet, at ratio 1 from the 1x sheet and at ratio 2
+// from the 2x sheet: no scaling, no smoothing, no neighbouring cell bleeding in.
+TEST(PictureListTest, EveryPictureDrawsTheExactPixelsOfItsCellAtRatiosOneAndTwo)
+{
+    for (const char *listName : {"imagelist1", "imagelist2", "window", "startup", "score"}) {
+        const QString name = QString::fromLatin1(listName);
+        const PictureList list(name);
+        QFile layout(QStringLiteral(":/art/%1.txt").arg(name));
+        ASSERT_TRUE(layout.open(QIODevice::ReadOnly | QIODevice::Text));
+        int cellWidth = 0, cellHeight = 0, columns = 0;
+        QTextStream(&layout) >> cellWidth >> cellHeight >> columns;
+        for (int ratio : {1, 2}) {
+            QImage sheet = QImage(ratio == 2 ? QStringLiteral(":/art/%1@2x.png").arg(name)
+                                             : QStringLiteral(":/art/%1.png").arg(name))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            sheet.setDevicePixelRatio(1);   // pixels for pixels: the expected cell is copied as it is
+            ASSERT_FALSE(sheet.isNull()) << listName;
+            for (int item = 1; item <= list.Count(); ++item) {
+                const QSize size = list.size(item);
+                // One clear pixel all round shows anything drawn outside the picture.
+                QImage drawn((size + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(ratio);
+                drawn.fill(Qt::transparent);
+                {
+                    QPainter painter(&drawn);
+                    list.draw(painter, QPoint(1, 1), item);
+                }
+                const int i = item - 1;
+                const QImage cell = sheet.copy(QRect(QPoint(i % columns * cellWidth, i / columns * cellHeight) * ratio,
+                                                     size * ratio));
+                QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+                expected.fill(Qt::transparent);
+                {
+                    QPainter painter(&expected);
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(QPoint(ratio, ratio), cell);
+                }
+                drawn.setDevicePixelRatio(1);
+                ASSERT_EQ(drawn, expected) << listName << " item " << item << " at ratio " << ratio;
+            }
+        }
+    }
+}
+
+TEST(PictureListTest, ListsOfOneNameShareTheirSheetAndOutliveEachOther)
+{
+    auto first = std::make_unique<PictureList>(QStringLiteral("window"));
+    const QImage icon = first->picture(1, 1.0).toImage();
+    const PictureList second(QStringLiteral("window"));
+    first.reset();
+    EXPECT_EQ(second.picture(1, 1.0).toImage(), icon);
+    EXPECT_EQ(second.picture(1, 2.0).size(), second.size(1) * 2) << "the 2x sheet replaces the 1x one";
+    EXPECT_EQ(second.picture(1, 1.0).toImage(), icon) << "and back";
 }
 
 // ---- The multimedia control ----
@@ -365,6 +425,69 @@ TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
     FluidSynthDevice ready(FluidSynthDevice::Output::Offline);
     EXPECT_FALSE(ready.open(QByteArray("not a midi file"))) << "bytes that are no MIDI file are refused";
 }
+
+// ---- The instruments a MIDI file asks for ----
+
+struct ProgramsCase {
+    const char *what;
+    QByteArray file;
+    std::set<MidiProgram> expected;
+};
+
+class MidiProgramsTest : public ::testing::TestWithParam<ProgramsCase> {};
+
+TEST_P(MidiProgramsTest, InstrumentsAreReadAsTheSynthesizerSelectsThem)
+{
+    EXPECT_EQ(instrumentsUsed(GetParam().file), GetParam().expected);
+}
+
+namespace {
+
+const QByteArray EndOfTrack = midiBytes({0x00, 0xFF, 0x2F, 0x00});
+
+QByteArray withTrack(std::initializer_list<int> events)
+{
+    return midiFileWithTrack(midiBytes(events) + EndOfTrack);
+}
+
+// Two tracks: a bank select in the first reaches a program change in the second.
+QByteArray twoTracks()
+{
+    QByteArray file = midiFileWithTrack(midiBytes({0x00, 0xB2, 0x00, 0x08}) + EndOfTrack);
+    file[11] = 2;   // two tracks
+    const QByteArray second = midiFileWithTrack(midiBytes({0x00, 0xC2, 0x30}) + EndOfTrack);
+    return file + second.mid(14);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MidiProgramsTest,
+    ::testing::Values(
+        ProgramsCase{"a_note_without_a_program_change_sounds_the_first",
+                     oneNoteMidi(1).replace(QByteArray("\x00\xC0\x00", 3), QByteArray()), {{0, 0, false}}},
+        ProgramsCase{"one_program", oneNoteMidi(1, 40), {{0, 0, false}, {0, 40, false}}},
+        ProgramsCase{"a_note_on_the_drum_channel_sounds_the_kit", withTrack({0x00, 0x99, 36, 100, 0x10, 0x89, 36, 0}),
+                     {{128, 0, true}}},
+        ProgramsCase{"a_note_on_at_velocity_nought_sounds_nothing", withTrack({0x00, 0x90, 60, 0}), {}},
+        ProgramsCase{"channels_apart", withTrack({0x00, 0xC0, 0x05, 0x00, 0xC3, 0x05, 0x00, 0xC1, 0x20}),
+                     {{0, 5, false}, {0, 32, false}}},
+        ProgramsCase{"drum_channel_takes_bank_128", withTrack({0x00, 0xB9, 0x00, 0x05, 0x00, 0xC9, 0x10}),
+                     {{128, 16, true}}},
+        ProgramsCase{"every_bank_of_the_channel", withTrack({0x00, 0xB1, 0x00, 0x08, 0x00, 0xC1, 0x04,
+                                                             0x10, 0xB1, 0x00, 0x00}),
+                     {{0, 4, false}, {8, 4, false}}},
+        ProgramsCase{"running_status", withTrack({0x00, 0xC2, 0x07, 0x10, 0x09, 0x00, 0x92, 60, 100, 0x10, 61, 100}),
+                     {{0, 0, false}, {0, 7, false}, {0, 9, false}}},
+        ProgramsCase{"meta_and_sysex_skipped", withTrack({0x00, 0xFF, 0x01, 0x03, 0xC0, 0xC1, 0xC2,
+                                                          0x00, 0xF0, 0x03, 0xC0, 0x01, 0xF7, 0x00, 0xC0, 0x0B}),
+                     {{0, 11, false}}},
+        ProgramsCase{"tracks_share_channels", twoTracks(), {{0, 48, false}, {8, 48, false}}},
+        ProgramsCase{"cut_short_keeps_what_was_read", withTrack({0x00, 0xC4, 0x02, 0x00, 0xC5}).chopped(4),
+                     {{0, 2, false}}},
+        ProgramsCase{"running_status_with_nothing_to_run_on", withTrack({0x00, 0x20, 0x00, 0xC0, 0x01}), {}},
+        ProgramsCase{"not_a_midi_file", QByteArray("RIFF\x10\x00\x00\x00WAVEfmt "), {}}),
+    [](const auto &info) { return std::string(info.param.what); });
 
 // ---- Input and message boxes, driven for real ----
 

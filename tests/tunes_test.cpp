@@ -1,9 +1,11 @@
 // The event tunes, the way every tune is started, the reveal and match tunes,
 // and every built tune rendered through the synthesizer: its length, its peak and
 // its loudness.
+#include "midi_bytes.h"
 #include "zuno_fixture.h"
 
 #include "platform/fluid_synth_device.h"
+#include "platform/midi_programs.h"
 
 #include <fluidsynth.h>
 
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -222,13 +225,13 @@ struct Stereo {
 };
 
 // The tune as the game's synthesizer plays it, until the tune has ended (30 s at most).
-Stereo render(platform::FluidSynthDevice &device, const QByteArray &midi)
+Stereo render(platform::FluidSynthDevice &device, const QByteArray &midi, double atMostSeconds = 30)
 {
     device.close();
     device.open(midi);
     device.play();
     constexpr int block = 441; // 10 ms
-    constexpr std::size_t longest = 30 * platform::FluidSynthDevice::SampleRate;
+    const std::size_t longest = std::size_t(atMostSeconds * platform::FluidSynthDevice::SampleRate);
     Stereo sound;
     while (device.isPlaying() && sound.left.size() < longest) {
         sound.left.resize(sound.left.size() + block);
@@ -346,36 +349,41 @@ Stereo sine(double hertz, double amplitude, double seconds, double silentSeconds
     return sound;
 }
 
-// A synthesizer set up like the game's, but with reverb and chorus on, as a desktop
-// synthesizer may have them. The game's device keeps its effects off and offers no
-// way to switch them on, hence this one of the test's own.
-class SynthesizerWithEffects {
+// A synthesizer of the test's own, set up like the game's but with the whole
+// soundfont read at start-up, and with reverb and chorus on or off. With them on
+// it plays as a desktop synthesizer may (the game's device keeps its effects off
+// and offers no way to switch them on); with them off it is the game's sound as
+// it was before instruments were read on demand. It resets between tunes as the
+// device does.
+class ReferenceSynthesizer {
 public:
-    SynthesizerWithEffects()
+    explicit ReferenceSynthesizer(bool effects)
     {
         fluid_settings_setnum(settings, "synth.sample-rate", platform::FluidSynthDevice::SampleRate);
         fluid_settings_setnum(settings, "synth.gain", 0.8);
-        fluid_settings_setint(settings, "synth.reverb.active", 1);
-        fluid_settings_setint(settings, "synth.chorus.active", 1);
+        fluid_settings_setint(settings, "synth.reverb.active", effects ? 1 : 0);
+        fluid_settings_setint(settings, "synth.chorus.active", effects ? 1 : 0);
         fluid_settings_setstr(settings, "player.timing-source", "sample");
         synth = new_fluid_synth(settings);
         loaded = fluid_synth_sfload(
                      synth, QFile::encodeName(platform::FluidSynthDevice::defaultSoundFont()).constData(), 1)
                  != FLUID_FAILED;
     }
-    ~SynthesizerWithEffects()
+    ~ReferenceSynthesizer()
     {
         delete_fluid_synth(synth);
         delete_fluid_settings(settings);
     }
-    SynthesizerWithEffects(const SynthesizerWithEffects &) = delete;
-    SynthesizerWithEffects &operator=(const SynthesizerWithEffects &) = delete;
+    ReferenceSynthesizer(const ReferenceSynthesizer &) = delete;
+    ReferenceSynthesizer &operator=(const ReferenceSynthesizer &) = delete;
 
     bool ready() const { return loaded; }
 
     Stereo render(const QByteArray &midi)
     {
         fluid_synth_system_reset(synth);
+        for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel)
+            fluid_synth_all_sounds_off(synth, channel);
         fluid_player_t *player = new_fluid_player(synth);
         fluid_player_add_mem(player, midi.constData(), std::size_t(midi.size()));
         fluid_player_play(player);
@@ -434,7 +442,7 @@ TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffect
 
     platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
     ASSERT_TRUE(device.waitUntilReady());
-    SynthesizerWithEffects withEffects;
+    ReferenceSynthesizer withEffects(true);
     ASSERT_TRUE(withEffects.ready());
     for (const QString &name : files) {
         QFile file(runFolder.filePath(name));
@@ -474,4 +482,75 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
         }
     }
     EXPECT_EQ(matchTunes.size(), 36u);
+}
+
+// ---- The tunes' instruments, read once and kept ----
+
+namespace {
+
+QStringList builtTuneNames()
+{
+    return QDir(QStringLiteral(RUN_DIR)).entryList({QStringLiteral("*.MID")}, QDir::Files, QDir::Name);
+}
+
+QByteArray builtTune(const QString &name)
+{
+    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Samples read on demand could end elsewhere than the soundfont's own, and
+// fewer voices could cut notes off: every tune, played one after another as
+// in a game, must come out bit for bit as with the whole soundfont in memory.
+TEST(BuiltTunesTest, InstrumentsReadOnDemandSoundSampleForSampleAsTheWholeSoundfont)
+{
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    ASSERT_TRUE(device.waitUntilReady());
+    ReferenceSynthesizer whole(false);
+    ASSERT_TRUE(whole.ready());
+    for (const QString &name : builtTuneNames()) {
+        const QByteArray midi = builtTune(name);
+        const Stereo played = render(device, midi);
+        const Stereo expected = whole.render(midi);
+        ASSERT_EQ(played.left.size(), expected.left.size()) << name.toStdString() << " lasts as long";
+        const auto apart = std::mismatch(played.left.begin(), played.left.end(), expected.left.begin());
+        EXPECT_EQ(apart.first, played.left.end()) << name.toStdString() << " differs on the left from sample "
+                                                  << (apart.first - played.left.begin());
+        EXPECT_EQ(played.right, expected.right) << name.toStdString() << " differs on the right";
+    }
+}
+
+// A tune whose instrument was not in memory would read the soundfont on the
+// audio thread, and it would come late. Every reading of the soundfont is
+// counted: none may happen while the tunes play, from the first tune on and
+// after many; the instruments that no tune uses show that the count sees a read.
+TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndStays)
+{
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    ASSERT_TRUE(device.waitUntilReady());
+    const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
+    const QStringList names = builtTuneNames();
+    ASSERT_EQ(names.size(), 186);
+    std::set<platform::MidiProgram> used;
+    for (const QString &name : names) {
+        const QByteArray midi = builtTune(name);
+        used.merge(platform::instrumentsUsed(midi));
+        render(device, midi);
+        EXPECT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart) << name.toStdString();
+    }
+    std::mt19937 draw(11);
+    for (int played = 0; played < 100; ++played) {
+        const QString &name = names[int(draw() % unsigned(names.size()))];
+        render(device, builtTune(name), 1.0);
+        ASSERT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart) << "after " << played << ": "
+                                                                             << name.toStdString();
+    }
+
+    for (int program = 0; program < 128; ++program)
+        if (!used.count({0, program, false}))
+            render(device, oneNoteMidi(1, program));
+    EXPECT_GT(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
+        << "the instruments no tune uses were already in memory, or their reading went uncounted";
 }

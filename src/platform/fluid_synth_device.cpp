@@ -1,9 +1,15 @@
 #include "fluid_synth_device.h"
 
+#include "midi_programs.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <tuple>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -22,7 +28,70 @@ void silenceFluidSynthLog()
         fluid_set_log_function(level, quietLog, nullptr);
 }
 
+// The soundfont is read through these so that every opening of it is counted:
+// with samples loaded on demand, an opening after start-up is a load.
+std::atomic<int> soundFontOpenCount{0};
+
+void *openSoundFont(const char *path)
+{
+    ++soundFontOpenCount;
+    return std::fopen(path, "rb");
+}
+
+int readSoundFont(void *buffer, fluid_long_long_t count, void *file)
+{
+    return std::fread(buffer, size_t(count), 1, static_cast<FILE *>(file)) == 1 ? FLUID_OK : FLUID_FAILED;
+}
+
+int seekSoundFont(void *file, fluid_long_long_t offset, int origin)
+{
+    return fseeko(static_cast<FILE *>(file), off_t(offset), origin) == 0 ? FLUID_OK : FLUID_FAILED;
+}
+
+fluid_long_long_t tellSoundFont(void *file)
+{
+    return ftello(static_cast<FILE *>(file));
+}
+
+int closeSoundFont(void *file)
+{
+    return std::fclose(static_cast<FILE *>(file)) == 0 ? FLUID_OK : FLUID_FAILED;
+}
+
+// The instruments that the MIDI files in the folder use, and the two that a
+// reset selects on every channel: the first melodic program and the drum kit.
+std::set<MidiProgram> instrumentsOfTunesIn(const QString &folder)
+{
+    std::set<MidiProgram> wanted = {{0, 0, false}, {128, 0, true}};
+    const QDir tunes(folder);
+    for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}, QDir::Files)) {
+        QFile file(tunes.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            wanted.merge(instrumentsUsed(file.readAll()));
+    }
+    return wanted;
+}
+
+// FluidSynth before 2.4.4 reads a sample loaded on demand together with the 46
+// words that follow it in the soundfont, and plays them as the sample's last
+// words: often silence, but in this soundfont some samples are followed by
+// sound, which then rings for a millisecond after the note. Loaded whole, the
+// soundfont ends every sample where it really ends.
+bool samplesRunOnWhenLoadedOnDemand()
+{
+    int major = 0, minor = 0, micro = 0;
+    fluid_version(&major, &minor, &micro);
+    return std::tuple(major, minor, micro) < std::tuple(2, 4, 4);
+}
+
+constexpr int SoundFontPaddingWords = 46;
+
 } // namespace
+
+int FluidSynthDevice::soundFontOpenings()
+{
+    return soundFontOpenCount;
+}
 
 QString FluidSynthDevice::defaultSoundFont()
 {
@@ -42,7 +111,7 @@ QString FluidSynthDevice::defaultSoundFont()
     return {};
 }
 
-FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont)
+FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont, const QString &tuneFolder)
 {
     silenceFluidSynthLog();
     settings = new_fluid_settings();
@@ -52,13 +121,19 @@ FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont)
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     // The tunes leave ample headroom dry; this gain brings their peaks near -8 dBFS.
     fluid_settings_setnum(settings, "synth.gain", 0.8);
+    // Only the instruments the tunes use are read from the soundfont (a few
+    // dozen of its presets, a fraction of its samples), and they are kept.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // The busiest tune sounds 83 voices at once; more voices only cost memory.
+    fluid_settings_setint(settings, "synth.polyphony", Voices);
     // The player follows the samples rendered, so offline rendering and the speakers keep the same time.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     // The synthesizer, the audio device and the soundfont all come up on a thread
     // of their own: the windows never wait for them, and a tune started before
     // they are ready waits for them instead.
     loader = std::thread(&FluidSynthDevice::startSynthesizer, this, output,
-                         soundFont.isEmpty() ? defaultSoundFont() : soundFont);
+                         soundFont.isEmpty() ? defaultSoundFont() : soundFont,
+                         tuneFolder.isEmpty() ? QDir::currentPath() : tuneFolder);
 }
 
 FluidSynthDevice::~FluidSynthDevice()
@@ -87,26 +162,64 @@ void FluidSynthDevice::openAudioOutput()
     }
 }
 
-void FluidSynthDevice::startSynthesizer(Output output, QString soundFontPath)
+void FluidSynthDevice::keepResident(int soundFont, const QString &tuneFolder)
 {
-    // Loading the soundfont keeps several cores busy for a moment (FluidSynth spreads
-    // it over threads started from this one); at a lower priority they leave the
-    // windows' thread free to come up first.
+    // With samples loaded on demand, a preset's samples are read when a channel
+    // first selects it and dropped when no channel holds it any more, which a
+    // reset between tunes brings about: a tune's program change would read the
+    // soundfont on the audio thread. Pinned presets stay loaded through all of it.
+    // The fallbacks are the synthesizer's own for a program the soundfont lacks.
+    auto pin = [&](int bank, int program) {
+        return fluid_synth_pin_preset(synth, soundFont, bank, program) == FLUID_OK;
+    };
+    for (const MidiProgram &wanted : instrumentsOfTunesIn(tuneFolder)) {
+        if (pin(wanted.bank, wanted.program))
+            continue;
+        if (wanted.drums)
+            pin(128, 0);
+        else if (!pin(0, wanted.program))
+            pin(0, 0);
+    }
+}
+
+void FluidSynthDevice::endSamplesWhereTheyEnd()
+{
+    // A channel's generator offsets reach every voice it starts; a reset clears them.
+    if (!samplesRunOnWhenLoadedOnDemand())
+        return;
+    for (int channel = 0, channels = fluid_synth_count_midi_channels(synth); channel < channels; ++channel)
+        fluid_synth_set_gen(synth, channel, GEN_ENDADDROFS, -SoundFontPaddingWords);
+}
+
+void FluidSynthDevice::startSynthesizer(Output output, QString soundFontPath, QString tuneFolder)
+{
+    // Reading the soundfont and the tunes' instruments keeps a core busy for a
+    // moment; at a lower priority it leaves the windows' thread free to come up first.
     setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
     fluid_synth_t *newSynth = new_fluid_synth(settings);
+    fluid_sfloader_t *soundFontLoader = new_fluid_defsfloader(settings);
+    fluid_sfloader_set_callbacks(soundFontLoader, openSoundFont, readSoundFont, seekSoundFont, tellSoundFont,
+                                 closeSoundFont);
+    fluid_synth_add_sfloader(newSynth, soundFontLoader);
     {
         std::lock_guard guard(lock);
         synth = newSynth;
     }
     if (output == Output::Speakers)
         openAudioOutput();
-    const bool loaded = !soundFontPath.isEmpty() &&
-                        fluid_synth_sfload(synth, QFile::encodeName(soundFontPath).constData(), 1) != FLUID_FAILED;
+    const int soundFont = soundFontPath.isEmpty()
+                              ? FLUID_FAILED
+                              : fluid_synth_sfload(synth, QFile::encodeName(soundFontPath).constData(), 1);
+    const bool loaded = soundFont != FLUID_FAILED;
+    if (loaded)
+        keepResident(soundFont, tuneFolder);
     std::lock_guard guard(lock);
     soundFontLoaded = loaded;
     loadFinished = true;
-    if (loaded)
+    if (loaded) {
+        endSamplesWhereTheyEnd();
         startPendingTune();
+    }
     loadedSignal.notify_all();
 }
 
@@ -145,6 +258,7 @@ void FluidSynthDevice::dropPlayer()
     // All sounds off, not only notes off: releases and sustained notes stop at once.
     for (int channel = 0, channels = fluid_synth_count_midi_channels(synth); channel < channels; ++channel)
         fluid_synth_all_sounds_off(synth, channel);
+    endSamplesWhereTheyEnd();
 }
 
 void FluidSynthDevice::startPendingTune()

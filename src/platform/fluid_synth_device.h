@@ -1,7 +1,9 @@
 // The sequencer device over FluidSynth. The synthesizer, the audio device and
 // the soundfont come up once, on a thread of their own so that start-up never
-// waits for them; every tune is a fresh MIDI player on that one synthesizer. Without an audio
-// device (or without a soundfont) it stays silent and the game goes on.
+// waits for them; every tune is a fresh MIDI player on that one synthesizer.
+// Of the soundfont, only the instruments that the MIDI files in the tune folder
+// use are read, all of them before the first tune starts, and they stay. Without
+// an audio device (or without a soundfont) it stays silent and the game goes on.
 #pragma once
 
 #include "sequencer_device.h"
@@ -23,8 +25,10 @@ class FluidSynthDevice : public SequencerDevice {
 public:
     enum class Output { Speakers, Offline };
 
-    // soundFont empty: the desktop's default General MIDI soundfont.
-    explicit FluidSynthDevice(Output output = Output::Speakers, const QString &soundFont = {});
+    // soundFont empty: the desktop's default General MIDI soundfont;
+    // tuneFolder empty: the current directory, where the tunes are opened from.
+    explicit FluidSynthDevice(Output output = Output::Speakers, const QString &soundFont = {},
+                              const QString &tuneFolder = {});
     ~FluidSynthDevice() override;
     FluidSynthDevice(const FluidSynthDevice &) = delete;
     FluidSynthDevice &operator=(const FluidSynthDevice &) = delete;
@@ -38,9 +42,14 @@ public:
     // with the click, long enough not to crackle.
     static constexpr int PeriodFrames = 256;
     static constexpr int Periods = 3;
+    static constexpr int Voices = 128;
     static QString defaultSoundFont();
 
-    // Blocks until the soundfont has loaded or failed; true when it loaded.
+    // How often any device of this program has opened a soundfont to read from it.
+    static int soundFontOpenings();
+
+    // Blocks until the soundfont and the tunes' instruments have loaded or
+    // failed; true when the soundfont loaded.
     bool waitUntilReady();
     bool isPlaying();
 
@@ -49,7 +58,9 @@ public:
 
 private:
     static int processAudio(void *self, int length, int fxCount, float *fx[], int outCount, float *out[]);
-    void startSynthesizer(Output output, QString soundFontPath);
+    void startSynthesizer(Output output, QString soundFontPath, QString tuneFolder);
+    void keepResident(int soundFont, const QString &tuneFolder);
+    void endSamplesWhereTheyEnd();   // with the lock held
     void openAudioOutput();
     void dropPlayer();        // with the lock held
     void startPendingTune();  // with the lock held

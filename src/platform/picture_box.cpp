@@ -63,7 +63,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), back);
     if (shown.list)
-        painter.drawPixmap(0, 0, shown.list->picture(shown.item, devicePixelRatioF()));
+        shown.list->draw(painter, QPoint(0, 0), shown.item);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -16,16 +21,22 @@ public:
 
     int Count() const { return int(sizes.size()); }
     QSize size(int item) const;
-    // The picture for drawing on a device of the given pixel ratio; crisp at 1 and 2.
-    const QPixmap &picture(int item, qreal devicePixelRatio) const;
+    // Draws the picture with its top left corner at the given place, crisp on a
+    // device of pixel ratio 1 or 2, straight from the sheet.
+    void draw(QPainter &painter, QPoint at, int item) const;
+    // The picture on its own, for a use that keeps a pixmap (a window icon).
+    QPixmap picture(int item, qreal devicePixelRatio) const;
 
 private:
-    const std::vector<QPixmap> &pixmaps(int ratio) const;
+    static int sheetRatio(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
+    QRect source(int item, int ratio) const;
+    const QPixmap &sheet(int ratio) const;
     QString name;
     QSize cell;
     int columns = 1;
     std::vector<QSize> sizes;
-    mutable std::vector<QPixmap> ratio1, ratio2;
+    // Shared by every list of the same name, decoded for one ratio only.
+    mutable std::shared_ptr<QPixmap> decoded;
 };
 
 // One item of one list: what a picture box shows.
