@@ -4,7 +4,6 @@
 #include "platform/units.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using platform::Label;
@@ -18,7 +17,7 @@ const QColor Green(0, 128, 0), White(255, 255, 255), Yellow(255, 255, 0);
 } // namespace
 
 FrmAbout::FrmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       form(new platform::Form(this))
 {
     setWindowTitle(QStringLiteral("Zuno!"));
@@ -62,19 +61,8 @@ FrmAbout::~FrmAbout() = default;
 void FrmAbout::showModal(platform::Dialogs &boxes)
 {
     dialogs = &boxes;
-    // The inner area's place is given on the screen.
-    const QScreen *where = parentWidget() ? parentWidget()->screen() : screen();
-    move(where->geometry().topLeft() + pixelRect(2100, 1845, 0, 0).topLeft());
+    move(screenOrigin() + pixelRect(2100, 1845, 0, 0).topLeft());
     cmdOK->setFocus();
     exec();
 }
 
-void FrmAbout::keyPressEvent(QKeyEvent *event)
-{
-    // No control box and no cancel button: OK (or Enter) is the only way out.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

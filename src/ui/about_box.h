@@ -7,7 +7,7 @@
 #include "platform/label.h"
 #include "platform/line.h"
 
-#include <QDialog>
+#include "platform/fixed_dialog.h"
 #include <memory>
 
 // What the game asks of the About box: show it modally and return once it is hidden.
@@ -17,7 +17,7 @@ public:
     virtual void showModal(platform::Dialogs &dialogs) = 0;
 };
 
-class FrmAbout : public QDialog, public AboutBox {
+class FrmAbout : public platform::FixedDialog, public AboutBox {
     Q_OBJECT
 public:
     explicit FrmAbout(QWidget *parent);
@@ -35,9 +35,6 @@ public:
     platform::CommandButton *cmdOK;
     // Below the window's lower edge: only its access key, Alt+J, reaches it.
     platform::CommandButton *Command1;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     platform::Dialogs *dialogs = nullptr;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 using platform::layoutFont;
 using platform::pixelRect;
@@ -37,7 +36,7 @@ protected:
 
 } // namespace
 
-FrmGuessTheWord::FrmGuessTheWord(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+FrmGuessTheWord::FrmGuessTheWord(QWidget *parent) : FixedDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     const QColor black(0, 0, 0), white(255, 255, 255);
     QPalette colours = palette();
@@ -72,9 +71,7 @@ FrmGuessTheWord::FrmGuessTheWord(QWidget *parent) : QDialog(parent, Qt::Dialog |
 void FrmGuessTheWord::showModal(QString &guess)
 {
     guessText = &guess;
-    // The strip's place is given on the screen, not in the main window.
-    const QScreen *where = parentWidget() ? parentWidget()->screen() : screen();
-    setGeometry(pixelRect(45, 6195, 9495, 540).translated(where->geometry().topLeft()));
+    setGeometry(pixelRect(45, 6195, 9495, 540).translated(screenOrigin()));
     TxtName->setFocus();
     exec();
     guessText = nullptr;
@@ -88,15 +85,6 @@ void FrmGuessTheWord::cmdOK_Click()
     accept();
 }
 
-void FrmGuessTheWord::keyPressEvent(QKeyEvent *event)
-{
-    // Escape would close the strip without a guess; the strip offers Enter alone.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void FrmGuessTheWord::reject()
 {

@@ -2,7 +2,7 @@
 // types a guess at the hidden word. Enter is the only way out it offers.
 #pragma once
 
-#include <QDialog>
+#include "platform/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ public:
     virtual void showModal(QString &guessText) = 0;
 };
 
-class FrmGuessTheWord : public QDialog, public GuessStrip {
+class FrmGuessTheWord : public platform::FixedDialog, public GuessStrip {
     Q_OBJECT
 public:
     explicit FrmGuessTheWord(QWidget *parent);
@@ -31,9 +31,6 @@ public:
     QLineEdit *TxtName;
     QLabel *lblGuess;
     QPushButton *cmdOK;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString *guessText = nullptr;

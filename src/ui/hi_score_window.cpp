@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -31,7 +30,7 @@ QPalette coloured(QPalette palette, QColor fore, QColor back)
 } // namespace
 
 FrmHiScore::FrmHiScore(QWidget *parent, ProgramState &scoreTables, platform::Dialogs &boxes)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       form(new platform::Form(this)), tables(scoreTables), dialogs(boxes)
 {
     setWindowTitle(QStringLiteral("Zuno! Best Scores"));
@@ -122,19 +121,8 @@ FrmHiScore::FrmHiScore(QWidget *parent, ProgramState &scoreTables, platform::Dia
 void FrmHiScore::showModal()
 {
     Form_Load();
-    // The window's place is given on the screen.
-    const QScreen *where = parentWidget() ? parentWidget()->screen() : screen();
-    move(where->geometry().topLeft() + pixelRect(1260, 345, 0, 0).topLeft());
+    move(screenOrigin() + pixelRect(1260, 345, 0, 0).topLeft());
     cmdOK->setFocus();
     exec();
 }
 
-void FrmHiScore::keyPressEvent(QKeyEvent *event)
-{
-    // The window has no control box: OK (or Enter) is the way out, not Escape.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

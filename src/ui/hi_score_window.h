@@ -10,7 +10,7 @@
 #include "platform/picture_list.h"
 #include "platform/timer.h"
 
-#include <QDialog>
+#include "platform/fixed_dialog.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -30,7 +30,7 @@ constexpr int FirstTitleFrame = 1, LastTitleFrame = 8;
 constexpr int LogoTile = 9;
 } // namespace ScorePictures
 
-class FrmHiScore : public QDialog {
+class FrmHiScore : public platform::FixedDialog {
     Q_OBJECT
 public:
     FrmHiScore(QWidget *parent, ProgramState &tables, platform::Dialogs &dialogs);
@@ -57,9 +57,6 @@ public:
 
     int16 TitleFrame = 0;
     int16 TitleDirection = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fillBoxes();
