@@ -1724,12 +1724,7 @@ TEST_F(ZunoTest, TheRealAboutBoxGreetsOnAltJClosesOnEnterAndIsTheSameNextTime)
         QStringList asked;
     };
     auto showAndLook = [&](Seen &seen, bool greetAndShoot) {
-        std::function<void()> look = [&, greetAndShoot] {
-            auto *box = qobject_cast<FrmAbout *>(QApplication::activeModalWidget());
-            if (!box) {
-                QTimer::singleShot(20, &z, look);
-                return;
-            }
+        whenModalIsUp<FrmAbout>(&z, [&, greetAndShoot](FrmAbout *box) {
             seen.box = box;
             seen.title = box->windowTitle();
             seen.size = box->size();
@@ -1747,8 +1742,7 @@ TEST_F(ZunoTest, TheRealAboutBoxGreetsOnAltJClosesOnEnterAndIsTheSameNextTime)
                 seen.openAfterEscape = box->isVisible();
             }
             QTest::keyClick(box, Qt::Key_Return);
-        };
-        QTimer::singleShot(20, &z, look);
+        });
         z.MnuAbout->click();
     };
     Seen first, second;

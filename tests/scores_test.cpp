@@ -92,14 +92,7 @@ TEST(ScoreRecordTest, TheDefaultTablesLieAtTheirOffsets)
     ProgramState tables;
     setDefaultTables(tables);
     ScoreRecord record;
-    for (int16 level = 1; level <= 3; ++level) {
-        record.FameNames[level - 1] = fameEntry(tables, level).name;
-        record.FameScores[level - 1] = fameEntry(tables, level).score;
-        record.ShameNames[level - 1] = shameEntry(tables, level).name;
-        record.ShameScores[level - 1] = shameEntry(tables, level).score;
-        record.TimeNames[level - 1] = timeEntry(tables, level).name;
-        record.BestTimes[level - 1] = timeEntry(tables, level).score;
-    }
+    putTablesInRecord(tables, record);
     const QByteArray bytes = encoded(record);
     ASSERT_EQ(bytes.size(), 141);
     EXPECT_EQ(bytes, defaultRecord());
@@ -809,12 +802,7 @@ TEST_F(ScoreFileTest, TheRealScoreWindowWavesItsTitleForgetsWhatWasTypedAndClose
         QApplication::sendEvent(to, &release);
     };
     auto showAndLook = [&](Seen &seen, bool typeAndShoot) {
-        std::function<void()> look = [&, typeAndShoot] {
-            auto *w = qobject_cast<FrmHiScore *>(QApplication::activeModalWidget());
-            if (!w) {
-                QTimer::singleShot(20, &z, look);
-                return;
-            }
+        whenModalIsUp<FrmHiScore>(&z, [&, typeAndShoot](FrmHiScore *w) {
             seen.found = true;
             seen.flagUp = tables().ScoreWindowOpen == 1;
             seen.nameAtOpening = w->txtInt1->text();
@@ -836,8 +824,7 @@ TEST_F(ScoreFileTest, TheRealScoreWindowWavesItsTitleForgetsWhatWasTypedAndClose
                 w->cmdOK->setFocus();
                 key(w, Qt::Key_Return, QStringLiteral("\r"));
             });
-        };
-        QTimer::singleShot(20, &z, look);
+        });
         z.mnuHiScore->click();
     };
 

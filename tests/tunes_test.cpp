@@ -224,6 +224,18 @@ struct Stereo {
     std::vector<float> left, right;
 };
 
+// The tune files the build wrote into the run folder.
+QStringList builtTuneNames()
+{
+    return QDir(QStringLiteral(RUN_DIR)).entryList({QStringLiteral("*.MID")}, QDir::Files, QDir::Name);
+}
+
+QByteArray builtTune(const QString &name)
+{
+    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The tune as the game's synthesizer plays it, until the tune has ended (30 s at most).
 Stereo render(platform::FluidSynthDevice &device, const QByteArray &midi, double atMostSeconds = 30)
 {
@@ -436,8 +448,7 @@ TEST(LoudnessMeterTest, ReadsTheStandardsCalibrationToneWeightsBassAndTrebleAndG
 
 TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffectsOffOrOn)
 {
-    const QDir runFolder(QStringLiteral(RUN_DIR));
-    const QStringList files = runFolder.entryList({QStringLiteral("*.MID")}, QDir::Files);
+    const QStringList files = builtTuneNames();
     ASSERT_EQ(files.size(), 186);
 
     platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
@@ -445,9 +456,8 @@ TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffect
     ReferenceSynthesizer withEffects(true);
     ASSERT_TRUE(withEffects.ready());
     for (const QString &name : files) {
-        QFile file(runFolder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray midi = file.readAll();
+        const QByteArray midi = builtTune(name);
+        ASSERT_FALSE(midi.isEmpty()) << name.toStdString();
         const double lufs = integratedLoudness(render(device, midi));
         EXPECT_NEAR(lufs, targetLoudness, loudnessWindow) << name.toStdString() << " in LUFS";
         // Every part is kept dry, so reverb and chorus add nothing (some synth leads
@@ -458,17 +468,15 @@ TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffect
 
 TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAreAlike)
 {
-    const QDir runFolder(QStringLiteral(RUN_DIR));
-    const QStringList files = runFolder.entryList({QStringLiteral("*.MID")}, QDir::Files);
+    const QStringList files = builtTuneNames();
     ASSERT_EQ(files.size(), 186);
 
     platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
     ASSERT_TRUE(device.waitUntilReady());
     std::set<QByteArray> matchTunes;
     for (const QString &name : files) {
-        QFile file(runFolder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray midi = file.readAll();
+        const QByteArray midi = builtTune(name);
+        ASSERT_FALSE(midi.isEmpty()) << name.toStdString();
         const auto kind = std::find_if(std::begin(TuneKinds), std::end(TuneKinds),
                                        [&](const TuneKind &k) { return k.name.match(name).hasMatch(); });
         ASSERT_NE(kind, std::end(TuneKinds)) << "a tune file the game never plays: " << name.toStdString();
@@ -485,21 +493,6 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
 }
 
 // ---- The tunes' instruments, read once and kept ----
-
-namespace {
-
-QStringList builtTuneNames()
-{
-    return QDir(QStringLiteral(RUN_DIR)).entryList({QStringLiteral("*.MID")}, QDir::Files, QDir::Name);
-}
-
-QByteArray builtTune(const QString &name)
-{
-    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // Samples read on demand could end elsewhere than the soundfont's own, and
 // fewer voices could cut notes off: every tune, played one after another as

@@ -916,21 +916,14 @@ TEST_F(WordTest, TheRealDisplayPauseTicksUnderTheRealStripAndOpensTheBoard)
     runPause();
 
     bool stripSeen = false, boardOpenUnderStrip = false, pauseStopped = false;
-    // Looks again until the strip is up, however slowly the machine gets there.
-    std::function<void()> answerStrip = [&] {
-        auto *strip = qobject_cast<FrmGuessTheWord *>(QApplication::activeModalWidget());
-        if (!strip) {
-            QTimer::singleShot(20, &z, answerStrip);
-            return;
-        }
+    // Well after the pause has run out once more under the strip.
+    whenModalIsUp<FrmGuessTheWord>(&z, [&](FrmGuessTheWord *strip) {
         stripSeen = true;
         boardOpenUnderStrip = allFaceDownEnabled(z, true);
         pauseStopped = !z.Timer3.Enabled();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(strip->TxtName, &press);
-    };
-    // Well after the pause has run out once more under the strip.
-    QTimer::singleShot(400, &z, answerStrip);
+    }, 400);
     z.G[2]->click();
     runPause();
     ASSERT_TRUE(stripSeen);

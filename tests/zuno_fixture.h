@@ -9,9 +9,25 @@
 #include "scripted_dialogs.h"
 #include "scripted_windows.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+
+// Calls act with the modal window of type W once it is up, looking again every
+// 20 ms after the first delay, however slowly the machine gets there.
+template <typename W>
+void whenModalIsUp(QObject *context, const std::function<void(W *)> &act, int firstDelayMs = 20)
+{
+    QTimer::singleShot(firstDelayMs, context, [context, act] {
+        if (auto *window = qobject_cast<W *>(QApplication::activeModalWidget()))
+            act(window);
+        else
+            whenModalIsUp<W>(context, act);
+    });
+}
 
 // Failures show texts as text, blanks and all.
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }

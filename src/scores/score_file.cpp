@@ -28,14 +28,7 @@ void Zuno::OpenScoreFile()
         return;
     }
     shared.ReservedText = record.Reserved;
-    for (int16 level = Level::Beginner; level <= Level::Expert; ++level) {
-        fameEntry(shared, level).name = record.FameNames[level - 1];
-        fameEntry(shared, level).score = record.FameScores[level - 1];
-        shameEntry(shared, level).name = record.ShameNames[level - 1];
-        shameEntry(shared, level).score = record.ShameScores[level - 1];
-        timeEntry(shared, level).name = record.TimeNames[level - 1];
-        timeEntry(shared, level).score = record.BestTimes[level - 1];
-    }
+    takeTablesFromRecord(record, shared);
     shared.RecordTrailer = record.Trailer;
 }
 
@@ -46,14 +39,7 @@ void Zuno::CloseDown()
     shared.RecordNumber = 1;
     ScoreRecord &record = shared.RecordBuffer;
     record.Reserved = shared.ReservedText;
-    for (int16 level = Level::Beginner; level <= Level::Expert; ++level) {
-        record.FameNames[level - 1] = fameEntry(shared, level).name;
-        record.FameScores[level - 1] = fameEntry(shared, level).score;
-        record.ShameNames[level - 1] = shameEntry(shared, level).name;
-        record.ShameScores[level - 1] = shameEntry(shared, level).score;
-        record.TimeNames[level - 1] = timeEntry(shared, level).name;
-        record.BestTimes[level - 1] = timeEntry(shared, level).score;
-    }
+    putTablesInRecord(shared, record);
     record.Trailer = shared.RecordTrailer;
 
     QBuffer device;

@@ -44,3 +44,27 @@ void setDefaultTables(ProgramState &t)
         timeEntry(t, level).score = 999;
     }
 }
+
+void putTablesInRecord(ProgramState &tables, ScoreRecord &record)
+{
+    for (int16 level = Level::Beginner; level <= Level::Expert; ++level) {
+        record.FameNames[level - 1] = fameEntry(tables, level).name;
+        record.FameScores[level - 1] = fameEntry(tables, level).score;
+        record.ShameNames[level - 1] = shameEntry(tables, level).name;
+        record.ShameScores[level - 1] = shameEntry(tables, level).score;
+        record.TimeNames[level - 1] = timeEntry(tables, level).name;
+        record.BestTimes[level - 1] = timeEntry(tables, level).score;
+    }
+}
+
+void takeTablesFromRecord(const ScoreRecord &record, ProgramState &tables)
+{
+    for (int16 level = Level::Beginner; level <= Level::Expert; ++level) {
+        fameEntry(tables, level).name = record.FameNames[level - 1];
+        fameEntry(tables, level).score = record.FameScores[level - 1];
+        shameEntry(tables, level).name = record.ShameNames[level - 1];
+        shameEntry(tables, level).score = record.ShameScores[level - 1];
+        timeEntry(tables, level).name = record.TimeNames[level - 1];
+        timeEntry(tables, level).score = record.BestTimes[level - 1];
+    }
+}
