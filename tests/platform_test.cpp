@@ -1,6 +1,7 @@
 // The stand-ins for the desktop platform: text helpers, random numbers,
 // timers, the picture lists, the multimedia control's device, the record file
 // and the help viewer.
+#include "clipboard_offers.h"
 #include "midi_bytes.h"
 #include "recording_device.h"
 
@@ -9,6 +10,7 @@
 #include "platform/help_viewer.h"
 #include "platform/midi_programs.h"
 #include "platform/mm_control.h"
+#include "platform/multi_line_text_box.h"
 #include "platform/picture_list.h"
 #include "platform/random.h"
 #include "platform/record_file.h"
@@ -24,6 +26,9 @@
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,6 +46,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 #include <gtest/gtest.h>
 #include <set>
@@ -586,6 +592,44 @@ TEST(TimerTest, ATimerTicksOnUnderAModalBoxItsOwnHandlerOpened)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(outerTicks, 1);
     EXPECT_GT(nestedTicks, 3) << "the tick during the modal box must come";
+}
+
+// ---- Pasting into the text boxes ----
+
+TEST(PasteTest, AMultiLineBoxTakesPlainTextAndAClipboardWithNothingDoesNoHarm)
+{
+    for (const ClipboardCase &c : clipboardCases()) {
+        MultiLineTextBox box(nullptr);
+        box.setPlainText(QStringLiteral(" 100"));
+        box.show();
+        box.setFocus();
+        box.moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setMimeData(c.offer());
+        // Both of the desktop's paste keys.
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(box.toPlainText(), QStringLiteral(" 100") + c.pasted + c.pasted) << c.what;
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST(PasteTest, TheInputBoxTakesAPasteAndAClipboardWithNothingDoesNoHarm)
+{
+    QtDialogs dialogs;
+    for (const ClipboardCase &c : clipboardCases()) {
+        QGuiApplication::clipboard()->setMimeData(c.offer());
+        whenModalBoxShows([](QWidget *box) {
+            auto *edit = box->findChild<QLineEdit *>();
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("Ann"));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            pressKey(edit, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs.InputBox(QStringLiteral("Your name?"), QStringLiteral("ZUNO!")),
+                  QStringLiteral("Ann") + c.pasted)
+            << c.what;
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 // ---- A window destroyed from outside ----

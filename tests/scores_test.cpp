@@ -1,5 +1,6 @@
 // The score tables: the record byte by byte, the score file at start-up and
 // at Exit, the end-of-game evaluation and the score window.
+#include "clipboard_offers.h"
 #include "scripted_services.h"
 #include "zuno_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -843,6 +845,45 @@ TEST_F(ScoreFileTest, TheRealScoreWindowWavesItsTitleForgetsWhatWasTypedAndClose
     ASSERT_TRUE(second.found);
     EXPECT_EQ(second.nameAtOpening, QStringLiteral("Quick")) << "what was typed is gone the next time";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Every box of the window takes a paste; an empty clipboard crashed the
+// number boxes, and with them a new entry that Exit never got to save.
+TEST_F(ScoreFileTest, EveryBoxOfTheRealScoreWindowTakesAPasteAndAClipboardWithNothingDoesNoHarm)
+{
+    Zuno &z = zuno();
+    windows.realScoreWindow = true;
+    for (const ClipboardCase &c : clipboardCases()) {
+        QGuiApplication::clipboard()->setMimeData(c.offer());
+        int boxes = 0;
+        QStringList wrong;
+        whenModalIsUp<FrmHiScore>(&z, [&](FrmHiScore *w) {
+            for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+                const QString before = box->text();
+                box->setFocus();
+                box->end(false);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                ++boxes;
+                if (box->text() != before + c.pasted)
+                    wrong << box->text();
+            }
+            for (QTextEdit *box : w->findChildren<QTextEdit *>()) {
+                const QString before = box->toPlainText();
+                box->setFocus();
+                box->moveCursor(QTextCursor::End);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                ++boxes;
+                if (box->toPlainText() != before + c.pasted)
+                    wrong << box->toPlainText();
+            }
+            w->cmdOK->click();
+        });
+        z.mnuHiScore->click();
+        EXPECT_EQ(boxes, 27) << c.what;
+        EXPECT_TRUE(wrong.isEmpty()) << c.what << ": " << wrong.join(QLatin1Char('|')).toStdString();
+    }
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(tables().FameName1, QStringLiteral("Dorvane")) << "nothing pasted reaches the tables";
 }
 
 // ---- Exit ----

@@ -1,9 +1,11 @@
 // The hidden word: word lists and messages, the word draw, user words, the
 // guess and its verdicts, the end-of-game display and the wrong-guess pause.
+#include "clipboard_offers.h"
 #include "scripted_services.h"
 #include "zuno_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -931,4 +934,21 @@ TEST_F(WordTest, TheRealDisplayPauseTicksUnderTheRealStripAndOpensTheBoard)
     EXPECT_TRUE(pauseStopped);
     EXPECT_EQ(z.GuessVerdict, Verdict::PlayOn);
     EXPECT_TRUE(allFaceDownEnabled(z, true));
+}
+
+TEST(GuessStripTest, TheStripTakesAPasteAndAClipboardWithNothingDoesNoHarm)
+{
+    FrmGuessTheWord strip(nullptr);
+    for (const ClipboardCase &c : clipboardCases()) {
+        QGuiApplication::clipboard()->setMimeData(c.offer());
+        whenModalIsUp<FrmGuessTheWord>(&strip, [](FrmGuessTheWord *shown) {
+            QTest::keyClicks(shown->TxtName, QStringLiteral("ca"));
+            QTest::keyClick(shown->TxtName, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(shown->TxtName, Qt::Key_Return);
+        });
+        QString guess;
+        strip.showModal(guess);
+        EXPECT_EQ(guess, QStringLiteral("CA") + c.pasted) << c.what;
+    }
+    QGuiApplication::clipboard()->clear();
 }

@@ -5,7 +5,6 @@
 #include "ui/hi_score_window.h"
 
 #include <QLineEdit>
-#include <QTextEdit>
 
 using platform::numberText;
 
@@ -69,7 +68,7 @@ void FrmHiScore::fillBoxes()
 {
     QLineEdit *fameNames[] = {TxtBeg1, txtInt1, txtExp1}, *shameNames[] = {txtbeg2, txtInt2, txtExp2},
               *timeNames[] = {txtTname1, txtTname2, txtTname3};
-    QTextEdit *fameScores[] = {txtBsc1, txtBsc2, txtBsc3}, *shameScores[] = {txtwsc1, txtwsc2, txtwsc3},
+    platform::MultiLineTextBox *fameScores[] = {txtBsc1, txtBsc2, txtBsc3}, *shameScores[] = {txtwsc1, txtwsc2, txtwsc3},
               *bestTimes[] = {TxtBtime1, txtBTime2, txtBtime3};
     for (int16 level = Level::Beginner; level <= Level::Expert; ++level) {
         const int i = level - 1;

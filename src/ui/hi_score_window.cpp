@@ -1,12 +1,12 @@
 #include "hi_score_window.h"
 
 #include "platform/fonts.h"
+#include "platform/multi_line_text_box.h"
 #include "platform/units.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 using platform::layoutFont;
@@ -74,21 +74,15 @@ FrmHiScore::FrmHiScore(QWidget *parent, ProgramState &scoreTables, platform::Dia
         return box;
     };
     auto scoreBox = [&](int top) {
-        auto *box = new QTextEdit(form);
+        auto *box = new platform::MultiLineTextBox(form);
         box->setGeometry(pixelRect(5880, top, 975, 375));
-        box->setFrameShape(QFrame::NoFrame);
         box->setFont(boxFont);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setAcceptRichText(false);
-        box->document()->setDocumentMargin(3);
-        box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
         box->setPalette(coloured(box->palette(), White, DarkGreen));
         return box;
     };
     struct Row {
         QLineEdit *&heading, *&name;
-        QTextEdit *&score;
+        platform::MultiLineTextBox *&score;
         const char *caption;
         int top, headingWidth;
     };

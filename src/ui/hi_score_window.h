@@ -6,6 +6,7 @@
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/multi_line_text_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_list.h"
 #include "platform/timer.h"
@@ -14,7 +15,6 @@
 
 class QGroupBox;
 class QLineEdit;
-class QTextEdit;
 
 // What the game asks of the score window: load it from the tables, show it
 // modally and return once it has been hidden and unloaded.
@@ -51,7 +51,7 @@ public:
     // Row headings, names and scores: Hall of Fame, Best Times, Wall of Shame.
     QLineEdit *Text1, *Text3, *Text6, *Text7, *Text9, *Text8, *Text2, *Text4, *Text5;
     QLineEdit *TxtBeg1, *txtInt1, *txtExp1, *txtTname1, *txtTname2, *txtTname3, *txtbeg2, *txtInt2, *txtExp2;
-    QTextEdit *txtBsc1, *txtBsc2, *txtBsc3, *TxtBtime1, *txtBTime2, *txtBtime3, *txtwsc1, *txtwsc2, *txtwsc3;
+    platform::MultiLineTextBox *txtBsc1, *txtBsc2, *txtBsc3, *TxtBtime1, *txtBTime2, *txtBtime3, *txtwsc1, *txtwsc2, *txtwsc3;
     platform::CommandButton *cmdOK, *cmdClear;
     platform::Timer Timer1{56, false};
 
