@@ -1334,12 +1334,27 @@ TEST_F(TuneModeTest, TheTilesSoundOnlyWithShortTunes)
 // The switch acts on the try under way: it is judged by the setting at its end.
 TEST_F(TuneModeTest, TheWildCardSwitchActsOnTheTryUnderWay)
 {
-    struct Case { const char *what; bool wildsOffFirst; std::vector<int> before; int first, second; int switches; bool clearedAsWild; };
+    // The switch is clicked after the first tile, and again after the second
+    // while the try waits to be judged.
+    struct Case {
+        const char *what;
+        bool wildsOffFirst;
+        std::vector<int> before;
+        int first, second;
+        int switchesAfterFirst, switchesAfterSecond;
+        bool clearedAsWild;
+    };
     const Case cases[] = {
-        {"wild tile turned, switched off before its second tile: an ordinary miss", false, {}, WildTileA, 5, 1, false},
-        {"wild tile turned with wild cards off, switched on: a wild-card try", true, {}, WildTileA, 5, 1, true},
-        {"switched off and on again within the try: still a wild-card try", false, {}, WildTileB, 7, 2, true},
-        {"a wild tile of an earlier try does not make this one wild", true, {WildTileA, 1}, 3, 7, 1, false},
+        {"wild tile turned, switched off before its second tile: an ordinary miss", false, {}, WildTileA, 5, 1, 0, false},
+        {"wild tile turned with wild cards off, switched on: a wild-card try", true, {}, WildTileA, 5, 1, 0, true},
+        {"switched off and on again within the try: still a wild-card try", false, {}, WildTileB, 7, 2, 0, true},
+        {"a wild tile of an earlier try does not make this one wild", true, {WildTileA, 1}, 3, 7, 1, 0, false},
+        {"wild tile turned, switched off, second tile turned, switched on: a wild-card try", false, {}, WildTileA, 5, 1,
+         1, true},
+        {"wild tile second with wild cards off, switched on before the judgement: a wild-card try", true, {}, 5,
+         WildTileB, 0, 1, true},
+        {"switched on before the judgement of a try without a wild tile: an ordinary miss", true, {}, 3, 7, 0, 1,
+         false},
     };
     for (const Case &c : cases) {
         Zuno &z = zuno();
@@ -1350,10 +1365,13 @@ TEST_F(TuneModeTest, TheWildCardSwitchActsOnTheTryUnderWay)
         for (int tile : c.before)
             turn(tile);
         z.G[c.first]->click();
-        for (int i = 0; i < c.switches; ++i)
+        for (int i = 0; i < c.switchesAfterFirst; ++i)
             z.mnuDisableWilds->click();
         z.Timer3.fire();
-        turn(c.second);
+        z.G[c.second]->click();
+        for (int i = 0; i < c.switchesAfterSecond; ++i)
+            z.mnuDisableWilds->click();
+        z.Timer3.fire();
         EXPECT_EQ(z.TileStates[c.second], c.clearedAsWild ? Cleared : FaceDown) << c.what;
         if (c.clearedAsWild) {
             EXPECT_EQ(z.TileStates[c.first], Cleared) << c.what;

@@ -41,6 +41,7 @@ void Zuno::NewGame()
     TilesCleared = 0;
     WildTurned = 0;
     TilesInTry = 0;
+    WildInTry = 0;
     ScoresEvaluated = 0;
     GuessVerdict = Verdict::PlayOn;
     EndTicks = 0;

@@ -13,8 +13,10 @@ void Zuno::G_Click(int index)
             lblTries->setVisible(true);
     }
     Timer3.setEnabled(true);
-    if (ClickedTile == WildTileA || ClickedTile == WildTileB)
+    if (ClickedTile == WildTileA || ClickedTile == WildTileB) {
         WildTurned = 1;
+        WildInTry = 1;
+    }
     TilesInTry = saturatingAdd(TilesInTry, 1);
     TryCount = saturatingAdd(TryCount, 1);
     if (ObjectSet == Objects::AnythingThatMoves) {
@@ -81,6 +83,7 @@ void Zuno::MouseEnable()
 void Zuno::Match()
 {
     TilesInTry = 0;
+    WildInTry = 0;
     if (WildsDisabled != 1 && WildTurned == 1) {
         WProc();
     } else {

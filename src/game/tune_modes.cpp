@@ -91,11 +91,9 @@ void Zuno::mnuDisableWilds_Click()
         WildTurned = 0;
         mnuDisableWilds->setChecked(true);
     } else {
-        // Only a wild tile of the try under way makes it a wild-card try (one
-        // turned in an earlier try while wild cards were off does not): the
-        // tile just turned, or one still face up.
-        const bool wildJustTurned = TilesInTry > 0 && (TurnedTile == WildTileA || TurnedTile == WildTileB);
-        WildTurned = wildJustTurned || TileStates[WildTileA] == FaceUp || TileStates[WildTileB] == FaceUp ? 1 : 0;
+        // Only a wild tile of the try under way makes it a wild-card try; one
+        // turned in an earlier try while wild cards were off does not.
+        WildTurned = WildInTry;
         mnuDisableWilds->setChecked(false);
     }
 }

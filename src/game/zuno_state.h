@@ -119,6 +119,10 @@ struct ZunoState {
     int16 WordIndex = 0;
     int16 WordLengthClass = 0;
     int16 WildAnswerPending = 0;
+    // A wild tile is among the tiles of the try under way, turned with wild
+    // cards on or off: switching them on before the try is judged makes it a
+    // wild-card try, even where the wild tile was already cleared as it turned.
+    int16 WildInTry = 0;
     QString EnteredName;
     int16 TileLoopIndex = 0;
 };
