@@ -4,6 +4,7 @@
 #include "zuno_fixture.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1738,6 +1739,7 @@ TEST_F(ZunoTest, TheRealAboutBoxGreetsOnAltJClosesOnEnterAndIsTheSameNextTime)
         FrmAbout *box = nullptr;
         QString title, credit;
         QSize size;
+        QPoint inner, frame;
         bool buttonBelowTheWindow = false, openAfterGreeting = false, openAfterEscape = false;
         QStringList asked;
     };
@@ -1746,6 +1748,8 @@ TEST_F(ZunoTest, TheRealAboutBoxGreetsOnAltJClosesOnEnterAndIsTheSameNextTime)
             seen.box = box;
             seen.title = box->windowTitle();
             seen.size = box->size();
+            seen.inner = box->geometry().topLeft() - box->screen()->geometry().topLeft();
+            seen.frame = box->frameGeometry().topLeft() - box->screen()->geometry().topLeft();
             seen.credit = box->Label5->Caption();
             seen.buttonBelowTheWindow = box->Command1->geometry().top() >= box->height();
             if (greetAndShoot) {
@@ -1768,6 +1772,9 @@ TEST_F(ZunoTest, TheRealAboutBoxGreetsOnAltJClosesOnEnterAndIsTheSameNextTime)
     ASSERT_NE(first.box, nullptr);
     EXPECT_EQ(first.title, QStringLiteral("Zuno!"));
     EXPECT_EQ(first.size, QSize(350, 186)) << "5250 x 2790 twips inside";
+    EXPECT_EQ(first.inner, QPoint(140, 123))
+        << "the inner area at 2100, 1845 twips, not the frame: inner at " << first.inner.x() << ", "
+        << first.inner.y() << ", frame at " << first.frame.x() << ", " << first.frame.y();
     EXPECT_TRUE(first.buttonBelowTheWindow);
     EXPECT_EQ(first.asked, QStringList{QStringLiteral("MsgBox|Hello me! Well done for getting this far. Now go and get "
                                                       "some sleep.|65|Message from Me to Me!")});

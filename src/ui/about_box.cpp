@@ -61,7 +61,8 @@ FrmAbout::~FrmAbout() = default;
 void FrmAbout::showModal(platform::Dialogs &boxes)
 {
     dialogs = &boxes;
-    move(screenOrigin() + pixelRect(2100, 1845, 0, 0).topLeft());
+    // The place is that of the inner area, not of the frame around it.
+    setGeometry(QRect(screenOrigin() + pixelRect(2100, 1845, 0, 0).topLeft(), size()));
     cmdOK->setFocus();
     exec();
 }
