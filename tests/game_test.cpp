@@ -1089,12 +1089,14 @@ TEST_F(PlayersTest, NamesAreCutToTenLettersInProperCase)
     struct Case { const char *typed, *stored; };
     const Case cases[] = {{"ann smith", "Ann Smith "},  {"bob", "Bob       "},
                           {"MAXIMILIANUS", "Maximilian"}, {"jean-luc picard", "Jean-luc P"},
-                          {"  eve", "  Eve     "},     {"o'BRIEN", "O'brien   "}};
+                          {"  eve", "  Eve     "},     {"o'BRIEN", "O'brien   "},
+                          // Cut between characters, never inside an emoji.
+                          {"abcdefghi\U0001F600xyz", "Abcdefghi\U0001F600"}, {"\U0001F600 ann", "\U0001F600 Ann     "}};
     Zuno &z = zuno();
     for (const Case &c : cases) {
         chooseTwoPlayers([&z] { z.mnu2Player->click(); }, {c.typed, c.typed});
-        EXPECT_EQ(z.Player1Name, QString::fromLatin1(c.stored)) << c.typed;
-        EXPECT_EQ(z.Player2Name, QString::fromLatin1(c.stored)) << c.typed;
+        EXPECT_EQ(z.Player1Name, QString::fromUtf8(c.stored)) << c.typed;
+        EXPECT_EQ(z.Player2Name, QString::fromUtf8(c.stored)) << c.typed;
         z.mnu1Player->click();
     }
 }

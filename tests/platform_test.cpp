@@ -70,6 +70,27 @@ TEST(TextTest, ProperCaseAndFixedWidth)
     EXPECT_EQ(fixedWidth("Bartholomew Smith", 10), QStringLiteral("Bartholome"));
 }
 
+// A name is cut between characters, never inside one: a cut that split an
+// emoji's two code units left a broken character behind.
+TEST(TextTest, FixedWidthCountsCharactersAsAReaderDoes)
+{
+    struct Case { QString text, fixed; const char *what; };
+    const Case cases[] = {
+        {QStringLiteral("Abcdefghi\U0001F600xyz"), QStringLiteral("Abcdefghi\U0001F600"), "an emoji at the cut"},
+        {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600         "), "an emoji is padded as one character"},
+        {QStringLiteral("Abcdefghi\U0001F44D\U0001F3FD!"), QStringLiteral("Abcdefghi\U0001F44D\U0001F3FD"),
+         "an emoji with its skin tone"},
+        {QStringLiteral("\U0001F1EE\U0001F1EA Niamh O'Neill"), QStringLiteral("\U0001F1EE\U0001F1EA Niamh O'"),
+         "a flag of two code points"},
+        {QStringLiteral("Zoe\u0308 Zoe\u0308 Zoe\u0308"), QStringLiteral("Zoe\u0308 Zoe\u0308 Zo"),
+         "a letter with a separate accent"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(fixedWidth(c.text, 10), c.fixed) << c.what;
+        EXPECT_EQ(characters(fixedWidth(c.text, 10)).size(), 10) << c.what;
+    }
+}
+
 TEST(UnitsTest, TwipsTurnIntoPixelsAtFifteenAPixel)
 {
     EXPECT_EQ(pixels(735), 49);

@@ -159,6 +159,10 @@ TEST(ScoreRecordTest, NamesAreCutBetweenCharactersAndUnknownCharactersBecomeQues
         {QStringLiteral("Łukasz"), "?ukasz      "},
         {QStringLiteral("王小明"), "???         "},
         {QStringLiteral("😀 Smiley Smiles"), "? Smiley Smi"}, // one character in two UTF-16 units
+        {QStringLiteral("Abcdefghijk😀"), "Abcdefghijk?"},
+        {QStringLiteral("👍🏽 Thumbs Up!"), "? Thumbs Up!"},         // an emoji and its skin tone: one character
+        {QStringLiteral("🇮🇪 Niamh Byrne"), "? Niamh Byrn"},         // a flag: one character
+        {QStringLiteral("Mq\u0303tt"), "M?tt        "},             // an accent the code page has no letter for
         {QStringLiteral("ÅÆÇÈÉÊËÌÍÎÏÐÑ"), "\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0"},
         {QString(), "            "},
     };

@@ -1,7 +1,9 @@
 #include "code_page.h"
 
-#include <QList>
+#include "text.h"
+
 #include <array>
+#include <optional>
 
 namespace platform {
 
@@ -20,14 +22,15 @@ char16_t characterOf(unsigned char byte)
     return byte >= 0x80 && byte <= 0x9F ? Row80[byte - 0x80] : char16_t(byte);
 }
 
-char byteOf(char32_t character)
+// The byte of a character, if the code page has one.
+std::optional<char> byteOf(char32_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return char(character);
     for (int i = 0; i < int(Row80.size()); ++i)
         if (Row80[i] == character)
             return char(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
@@ -35,11 +38,25 @@ char byteOf(char32_t character)
 QByteArray toCodePage(const QString &text, int width)
 {
     // Composed form first: a letter typed as base and accent is one character here.
-    const QList<uint> characters = text.normalized(QString::NormalizationForm_C).toUcs4();
-    QByteArray bytes(width, ' ');
-    for (int i = 0; i < width && i < characters.size(); ++i)
-        bytes[i] = byteOf(characters[i]);
-    return bytes;
+    QByteArray bytes;
+    for (const QString &character : characters(text.normalized(QString::NormalizationForm_C))) {
+        // A character the code page cannot hold whole is one "?". The code
+        // page's own bytes stay as they were read, even where two of them make
+        // one character (a carriage return and a line feed).
+        QByteArray encoded;
+        for (char32_t point : character.toUcs4()) {
+            const std::optional<char> byte = byteOf(point);
+            if (!byte) {
+                encoded = "?";
+                break;
+            }
+            encoded += *byte;
+        }
+        if (bytes.size() + encoded.size() > width)
+            break;
+        bytes += encoded;
+    }
+    return bytes.leftJustified(width, ' ');
 }
 
 QString fromCodePage(const QByteArray &bytes)

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Exactly width bytes: the first width characters of the text, padded with
-// blanks; a character the code page cannot hold is written as "?".
+// Exactly width bytes: the text's characters as far as they fit whole, padded
+// with blanks; a character the code page cannot hold is written as one "?".
 QByteArray toCodePage(const QString &text, int width);
 
 // Every byte has its character, so a text read and written back keeps its bytes.

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include <QTextBoundaryFinder>
+
 namespace platform {
 
 QString numberText(int value)
@@ -23,9 +25,22 @@ QString properCase(const QString &text)
     return result;
 }
 
+QStringList characters(const QString &text)
+{
+    QStringList found;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = boundaries.toNextBoundary(); end != -1; end = boundaries.toNextBoundary()) {
+        found << text.mid(start, end - start);
+        start = end;
+    }
+    return found;
+}
+
 QString fixedWidth(const QString &text, int width)
 {
-    return text.left(width).leftJustified(width, QLatin1Char(' '));
+    const QStringList all = characters(text);
+    return all.mid(0, width).join(QString()) + QString(qMax(0, width - int(all.size())), QLatin1Char(' '));
 }
 
 } // namespace platform
