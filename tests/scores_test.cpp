@@ -730,6 +730,21 @@ TEST_F(ScoreWindowTest, TheLoadFillsTheBoxesFromTheTablesAsTheyStand)
     EXPECT_EQ(w.A3->picture().item, ScorePictures::LogoTile);
 }
 
+TEST_F(ScoreWindowTest, ANameTooLongForItsBoxShowsItsBeginning)
+{
+    const QString longName = QStringLiteral("Wolfgang Amadeus Mozart of Salzburg");
+    tables.FameName1 = tables.ShameName2 = tables.TimeName3 = longName;
+    FrmHiScore w(nullptr, tables, dialogs);
+    w.Form_Load();
+    w.show();
+    w.grab(); // a line box settles what part of its text it shows as it paints
+    for (QLineEdit *box : {w.TxtBeg1, w.txtInt2, w.txtTname3}) {
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(longName), box->width()) << "the name must not fit";
+        EXPECT_EQ(box->cursorPositionAt(QPoint(2, box->height() / 2)), 0)
+            << box->text().toStdString() << ": the first letter stands at the box's left edge";
+    }
+}
+
 TEST_F(ScoreWindowTest, TheTitleWavesForwardAndBackOverFifteenTicks)
 {
     FrmHiScore w(nullptr, tables, dialogs);

@@ -64,8 +64,13 @@ void FrmHiScore::cmdClear_Click()
 }
 
 // Names as stored, trailing blanks and all; numbers with their leading blank.
+// A name too long for its box shows its beginning.
 void FrmHiScore::fillBoxes()
 {
+    auto showName = [](QLineEdit *box, const QString &name) {
+        box->setText(name);
+        box->setCursorPosition(0);
+    };
     QLineEdit *fameNames[] = {TxtBeg1, txtInt1, txtExp1}, *shameNames[] = {txtbeg2, txtInt2, txtExp2},
               *timeNames[] = {txtTname1, txtTname2, txtTname3};
     platform::MultiLineTextBox *fameScores[] = {txtBsc1, txtBsc2, txtBsc3}, *shameScores[] = {txtwsc1, txtwsc2, txtwsc3},
@@ -74,11 +79,11 @@ void FrmHiScore::fillBoxes()
         const int i = level - 1;
         const TableEntry fame = fameEntry(tables, level), shame = shameEntry(tables, level),
                          time = timeEntry(tables, level);
-        fameNames[i]->setText(fame.name);
+        showName(fameNames[i], fame.name);
         fameScores[i]->setPlainText(numberText(fame.score));
-        shameNames[i]->setText(shame.name);
+        showName(shameNames[i], shame.name);
         shameScores[i]->setPlainText(numberText(shame.score));
-        timeNames[i]->setText(time.name);
+        showName(timeNames[i], time.name);
         bestTimes[i]->setPlainText(numberText(time.score));
     }
 }
