@@ -65,18 +65,21 @@ QByteArray encoded(const ScoreRecord &record)
     return device.data();
 }
 
+// As the game reads a record: what a short one lacks comes from the default tables.
 ScoreRecord decoded(QByteArray bytes)
 {
+    ScoreRecord defaults;
+    putTablesInRecord(defaultTables(), defaults);
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
-    return readScoreRecord(device);
+    return readScoreRecord(device, defaults);
 }
 
 struct Tables {
     int16 fame, shame, best;
 };
 
-bool sameTables(ProgramState &a, ProgramState &b)
+bool sameTables(ScoreTables &a, ScoreTables &b)
 {
     for (int16 level = 1; level <= 3; ++level)
         for (auto table : {&fameEntry, &shameEntry, &timeEntry})
@@ -191,26 +194,59 @@ TEST(ScoreRecordTest, EveryByteOfTheCodePageReadsBackAsItself)
     }
 }
 
-TEST(ScoreRecordTest, AShortRecordReadsItsMissingTextAsBlanksAndItsMissingNumbersAsZeros)
+// A short record takes the default tables for every name and score it does
+// not hold whole: a missing best time once read as 0, which no game can beat.
+TEST(ScoreRecordTest, AShortRecordTakesTheDefaultTablesForWhatItDoesNotHoldWhole)
 {
-    const QByteArray full = defaultRecord();
+    // A record unlike the default tables in every field.
+    ScoreRecord own;
+    own.Reserved = "RESERVD";
+    own.Trailer = "TRAILER!";
+    for (int i = 0; i < 3; ++i) {
+        own.FameNames[i] = QStringLiteral("Fame%1").arg(i + 1);
+        own.ShameNames[i] = QStringLiteral("Shame%1").arg(i + 1);
+        own.TimeNames[i] = QStringLiteral("Time%1").arg(i + 1);
+        own.FameScores[i] = int16(11 + i);
+        own.ShameScores[i] = int16(21 + i);
+        own.BestTimes[i] = int16(31 + i);
+    }
+    const QByteArray full = encoded(own);
     struct Case {
         int length;
+        const char *what;
         bool valid;
+        int16 shame3, best1, best3;
+        const char *timeName3;
+        QByteArray trailer;
     };
-    for (const Case c : {Case{0, false}, Case{20, false}, Case{47, false}, Case{48, true}, Case{49, true},
-                         Case{100, true}, Case{140, true}}) {
+    const Case cases[] = {
+        {0, "an empty record", false, 301, 999, 999, "Dorvane", "        "},
+        {47, "cut before the mark", false, 301, 999, 999, "Dorvane", "        "},
+        {48, "cut inside the mark", true, 301, 999, 999, "Dorvane", "        "},
+        {92, "cut inside the first best time", true, 23, 999, 999, "Dorvane", "        "},
+        {95, "cut before the Expert best time", true, 23, 31, 999, "Dorvane", "        "},
+        {130, "cut inside the last name", true, 23, 31, 33, "Dorvane", "        "},
+        {137, "cut inside the carried bytes", true, 23, 31, 33, "Time3       ", "TRAI    "},
+        {141, "whole", true, 23, 31, 33, "Time3       ", "TRAILER!"},
+    };
+    for (const Case &c : cases) {
         const ScoreRecord record = decoded(full.left(c.length));
-        EXPECT_EQ(record.valid(), c.valid) << c.length << " bytes";
-        QByteArray expected = defaultRecord();
-        for (int i = c.length; i < 141; ++i) {
-            const bool numberByte = (i >= 43 && i < 49) || (i >= 85 && i < 97);
-            expected[i] = numberByte ? '\0' : ' ';
-        }
-        EXPECT_EQ(encoded(record).toHex(' '), expected.toHex(' ')) << c.length << " bytes";
+        EXPECT_EQ(record.valid(), c.valid) << c.what;
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(record.FameNames[0], QStringLiteral("Fame1       ")) << c.what;
+        EXPECT_EQ(record.ShameScores[2], c.shame3) << c.what;
+        EXPECT_EQ(record.BestTimes[0], c.best1) << c.what;
+        EXPECT_EQ(record.BestTimes[2], c.best3) << c.what;
+        EXPECT_EQ(record.TimeNames[2], QLatin1String(c.timeName3)) << c.what;
+        EXPECT_EQ(record.Reserved, QByteArray("RESERVD")) << c.what;
+        EXPECT_EQ(record.Trailer, c.trailer) << c.what;
     }
-    // The mark's low byte alone: 300 is 2C 01, and the missing high byte reads as zero.
-    EXPECT_EQ(decoded(full.left(48)).FameScores[2], 0x2C);
+    // The mark alone is read from the bytes there are: 300 is 2C 01, and the
+    // missing high byte reads as zero.
+    EXPECT_EQ(decoded(defaultRecord().left(48)).FameScores[2], 0x2C);
+    EXPECT_FALSE(decoded(withNumber(defaultRecord(), 47, 0x0100).left(48)).valid())
+        << "a mark whose low byte alone is there and below 2 is no mark";
 }
 
 // ---- The score file ----
@@ -311,7 +347,7 @@ TEST_F(ScoreFileTest, ATakenRecordKeepsItsFirstSevenAndLastEightBytesAndItsTrail
 TEST_F(ScoreFileTest, EveryEntrySurvivesExitAndANewStart)
 {
     struct Entry {
-        TableEntry (*table)(ProgramState &, int16);
+        TableEntry (*table)(ScoreTables &, int);
         int16 level;
         const char *name;
         int16 score;
@@ -356,7 +392,7 @@ TEST_F(ScoreFileTest, ShortLongAndGarbageFilesGiveTheGameWhatTheyHold)
     const FileCase cases[] = {
         {"an empty file", QByteArray(), true, 300, {}},
         {"a file cut in the middle of the mark", defaultRecord().left(47), true, 300, {}},
-        {"a file cut after the mark, the rest read as blanks and zeros", defaultRecord().left(92), false, 300, {}},
+        {"a file cut after the mark, the rest from the default tables", defaultRecord().left(92), false, 300, {}},
         {"a file longer than a record keeps its tail", defaultRecord() + tail, false, 300, tail},
         {"garbage with a negative mark", QByteArray(141, '\xEE'), true, 300, {}},
         {"garbage with a mark in range is taken as it is", withNumber(QByteArray(141, '\x07'), 47, 500), false, 500, {}},
@@ -373,12 +409,14 @@ TEST_F(ScoreFileTest, ShortLongAndGarbageFilesGiveTheGameWhatTheyHold)
         EXPECT_TRUE(decoded(written).valid()) << c.what;
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.what;
     }
-    // Cut inside the first best time: its high byte and everything after it are missing.
-    putFile(defaultRecord().left(92));
+    // Cut before the Expert best time: the best times the file holds are taken,
+    // and the one it lacks is the default, not an unbeatable 0.
+    putFile(withNumber(withNumber(defaultRecord(), 91, 50), 93, 60).left(95));
     restart();
-    EXPECT_EQ(tables().BestTime1, 0xE7);
-    EXPECT_EQ(tables().BestTime2, 0);
-    EXPECT_EQ(tables().TimeName1, QString(12, QLatin1Char(' ')));
+    EXPECT_EQ(tables().BestTime1, 50);
+    EXPECT_EQ(tables().BestTime2, 60);
+    EXPECT_EQ(tables().BestTime3, 999);
+    EXPECT_EQ(tables().TimeName1, QStringLiteral("Dorvane"));
     EXPECT_EQ(tables().ShameScore3, 301);
 }
 
@@ -493,6 +531,8 @@ TEST_P(EvaluationTest, AFinishedGameGetsOneOutcome)
     z.lblNana->setVisible(false);
     dialogs.typed = {QStringLiteral("mary ann o'neill")};
     const std::uint64_t reseeds = clockTicks;
+    int16 flagWhileOpen = -1;
+    windows.scriptedScoreWindow.whileOpen = [&] { flagWhileOpen = s.ScoreWindowOpen; };
 
     z.CheckScores();
 
@@ -505,7 +545,7 @@ TEST_P(EvaluationTest, AFinishedGameGetsOneOutcome)
     EXPECT_EQ(dialogs.asked, entry ? prompt : QStringList()) << c.what;
     EXPECT_EQ(windows.scriptedScoreWindow.opened, entry ? 1 : 0) << c.what;
     if (entry) {
-        EXPECT_EQ(windows.scriptedScoreWindow.flagWhileOpen, 1) << c.what;
+        EXPECT_EQ(flagWhileOpen, 1) << c.what;
         EXPECT_EQ(z.EnteredName, QStringLiteral("mary ann o'neill"));
     }
     EXPECT_EQ(s.ScoreWindowOpen, 0) << c.what;
@@ -829,6 +869,8 @@ TEST_F(ScoreFileTest, TheRealScoreWindowWavesItsTitleForgetsWhatWasTypedAndClose
             seen.nameAtOpening = w->txtInt1->text();
             if (typeAndShoot) {
                 w->txtInt1->setFocus();
+                // The box opens showing the start of its name; End goes past it.
+                key(w->txtInt1, Qt::Key_End, QString());
                 for (QChar ch : QStringLiteral("xy"))
                     key(w->txtInt1, Qt::Key_X + (ch.unicode() - 'x'), QString(ch));
                 seen.typedShows = w->txtInt1->text();

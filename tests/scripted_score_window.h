@@ -8,15 +8,13 @@
 
 class ScriptedScoreWindow : public ScoreWindow {
 public:
-    void showModal(ProgramState &tables, platform::Dialogs &) override
+    void showModal(ScoreTables &, platform::Dialogs &) override
     {
         ++opened;
-        flagWhileOpen = tables.ScoreWindowOpen;
         if (whileOpen)
             whileOpen();
     }
 
     int opened = 0;
-    int16 flagWhileOpen = -1;   // ScoreWindowOpen as the last showing found it
     std::function<void()> whileOpen;
 };

@@ -1,19 +1,14 @@
-// Variables shared by all of the program's windows.
+// Variables shared by all of the program's windows: the score tables, and
+// the rest that only the main window's procedures use.
 #pragma once
 
 #include "scores/score_record.h"
+#include "scores/score_tables.h"
 #include "zuno_state.h"
 
-struct ProgramState {
+struct ProgramState : ScoreTables {
     int16 ScoreWindowOpen = 0;
     QString GuessText;
-
-    QString FameName1, FameName2, FameName3;
-    QString ShameName1, ShameName2, ShameName3;
-    QString TimeName1, TimeName2, TimeName3;
-    int16 FameScore1 = 0, FameScore2 = 0, FameScore3 = 0;
-    int16 ShameScore1 = 0, ShameScore2 = 0, ShameScore3 = 0;
-    int16 BestTime1 = 0, BestTime2 = 0, BestTime3 = 0;
 
     std::int32_t RecordLength = 0;
     int16 ScoreFileNumber = 0;

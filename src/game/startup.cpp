@@ -125,7 +125,7 @@ void Zuno::GetVars()
     AnimationInterval = 100;
     TimedModeOn = 0;
     IsTwoPlayer = 0;
-    shared.RecordLength = 141;
+    shared.RecordLength = ScoreRecord::Length;
     shared.ScoreFileNumber = 1;
     shared.RecordNumber = 1;
     WordSource = Source::ComputerWords;

@@ -21,7 +21,9 @@ void Zuno::OpenScoreFile()
     QByteArray bytes = scoreFile.read(shared.RecordNumber);
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
-    shared.RecordBuffer = readScoreRecord(device);
+    ScoreRecord defaults;
+    putTablesInRecord(defaultTables(), defaults);
+    shared.RecordBuffer = readScoreRecord(device, defaults);
     const ScoreRecord &record = shared.RecordBuffer;
     if (!record.valid()) {
         setDefaultTables(shared);

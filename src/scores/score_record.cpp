@@ -12,46 +12,44 @@ namespace {
 namespace Offset {
 constexpr int Reserved = 0, FameNames = 7, FameScores = 43, ShameNames = 49, ShameScores = 85, BestTimes = 91,
               TimeNames = 97, Trailer = 133;
-}
-
-// The bytes a record holds where nothing was written: blanks in every text
-// field, zeros in every number field.
-QByteArray emptyRecord()
-{
-    QByteArray bytes(ScoreRecord::Length, ' ');
-    for (int numbers : {Offset::FameScores, Offset::ShameScores, Offset::BestTimes})
-        bytes.replace(numbers, 2 * 3, QByteArray(2 * 3, '\0'));
-    return bytes;
+constexpr int Mark = FameScores + 2 * ScoreRecord::MarkLevel;
 }
 
 QByteArray padded(const QByteArray &bytes, int width) { return bytes.left(width).leftJustified(width, ' '); }
 
 void putNames(QByteArray &bytes, int offset, const ScoreRecord::Names &names)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < ScoreRecord::Levels; ++i)
         bytes.replace(offset + i * ScoreRecord::NameWidth, ScoreRecord::NameWidth,
                       platform::toCodePage(names[i], ScoreRecord::NameWidth));
 }
 
 void putScores(QByteArray &bytes, int offset, const ScoreRecord::Scores &scores)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < ScoreRecord::Levels; ++i)
         qToLittleEndian<std::int16_t>(scores[i], bytes.data() + offset + 2 * i);
 }
 
-ScoreRecord::Names namesAt(const QByteArray &bytes, int offset)
+// The fields the bytes read hold whole; the others are taken from missing.
+ScoreRecord::Names namesAt(const QByteArray &read, int offset, const ScoreRecord::Names &missing)
 {
-    ScoreRecord::Names names;
-    for (int i = 0; i < 3; ++i)
-        names[i] = platform::fromCodePage(bytes.mid(offset + i * ScoreRecord::NameWidth, ScoreRecord::NameWidth));
+    ScoreRecord::Names names = missing;
+    for (int i = 0; i < ScoreRecord::Levels; ++i) {
+        const int start = offset + i * ScoreRecord::NameWidth;
+        if (start + ScoreRecord::NameWidth <= read.size())
+            names[i] = platform::fromCodePage(read.mid(start, ScoreRecord::NameWidth));
+    }
     return names;
 }
 
-ScoreRecord::Scores scoresAt(const QByteArray &bytes, int offset)
+ScoreRecord::Scores scoresAt(const QByteArray &read, int offset, const ScoreRecord::Scores &missing)
 {
-    ScoreRecord::Scores scores{};
-    for (int i = 0; i < 3; ++i)
-        scores[i] = qFromLittleEndian<std::int16_t>(bytes.constData() + offset + 2 * i);
+    ScoreRecord::Scores scores = missing;
+    for (int i = 0; i < ScoreRecord::Levels; ++i) {
+        const int start = offset + 2 * i;
+        if (start + 2 <= read.size())
+            scores[i] = qFromLittleEndian<std::int16_t>(read.constData() + start);
+    }
     return scores;
 }
 
@@ -59,7 +57,7 @@ ScoreRecord::Scores scoresAt(const QByteArray &bytes, int offset)
 
 bool writeScoreRecord(QIODevice &device, const ScoreRecord &record)
 {
-    QByteArray bytes = emptyRecord();
+    QByteArray bytes(ScoreRecord::Length, ' ');
     bytes.replace(Offset::Reserved, ScoreRecord::ReservedWidth, padded(record.Reserved, ScoreRecord::ReservedWidth));
     putNames(bytes, Offset::FameNames, record.FameNames);
     putScores(bytes, Offset::FameScores, record.FameScores);
@@ -71,20 +69,21 @@ bool writeScoreRecord(QIODevice &device, const ScoreRecord &record)
     return device.write(bytes) == bytes.size();
 }
 
-ScoreRecord readScoreRecord(QIODevice &device)
+ScoreRecord readScoreRecord(QIODevice &device, const ScoreRecord &missing)
 {
-    QByteArray bytes = emptyRecord();
     const QByteArray read = device.read(ScoreRecord::Length);
-    bytes.replace(0, read.size(), read);
-
     ScoreRecord record;
-    record.Reserved = bytes.mid(Offset::Reserved, ScoreRecord::ReservedWidth);
-    record.FameNames = namesAt(bytes, Offset::FameNames);
-    record.FameScores = scoresAt(bytes, Offset::FameScores);
-    record.ShameNames = namesAt(bytes, Offset::ShameNames);
-    record.ShameScores = scoresAt(bytes, Offset::ShameScores);
-    record.BestTimes = scoresAt(bytes, Offset::BestTimes);
-    record.TimeNames = namesAt(bytes, Offset::TimeNames);
-    record.Trailer = bytes.mid(Offset::Trailer, ScoreRecord::TrailerWidth);
+    record.Reserved = padded(read.mid(Offset::Reserved, ScoreRecord::ReservedWidth), ScoreRecord::ReservedWidth);
+    record.FameNames = namesAt(read, Offset::FameNames, missing.FameNames);
+    record.FameScores = scoresAt(read, Offset::FameScores, missing.FameScores);
+    record.ShameNames = namesAt(read, Offset::ShameNames, missing.ShameNames);
+    record.ShameScores = scoresAt(read, Offset::ShameScores, missing.ShameScores);
+    record.BestTimes = scoresAt(read, Offset::BestTimes, missing.BestTimes);
+    record.TimeNames = namesAt(read, Offset::TimeNames, missing.TimeNames);
+    record.Trailer = padded(read.mid(Offset::Trailer, ScoreRecord::TrailerWidth), ScoreRecord::TrailerWidth);
+    // The mark is judged on the bytes there are, a missing one reading as zero,
+    // so a record cut before it is never taken for a valid one.
+    const QByteArray mark = read.mid(Offset::Mark, 2).leftJustified(2, '\0');
+    record.FameScores[ScoreRecord::MarkLevel] = qFromLittleEndian<std::int16_t>(mark.constData());
     return record;
 }

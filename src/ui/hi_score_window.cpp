@@ -29,7 +29,7 @@ QPalette coloured(QPalette palette, QColor fore, QColor back)
 
 } // namespace
 
-FrmHiScore::FrmHiScore(QWidget *parent, ProgramState &scoreTables, platform::Dialogs &boxes)
+FrmHiScore::FrmHiScore(QWidget *parent, ScoreTables &scoreTables, platform::Dialogs &boxes)
     : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       form(new platform::Form(this)), tables(scoreTables), dialogs(boxes)
 {

@@ -2,7 +2,7 @@
 // one row per skill level, under a waving title. Always shown modally.
 #pragma once
 
-#include "game/program_state.h"
+#include "scores/score_tables.h"
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -21,7 +21,7 @@ class QLineEdit;
 class ScoreWindow {
 public:
     virtual ~ScoreWindow() = default;
-    virtual void showModal(ProgramState &tables, platform::Dialogs &dialogs) = 0;
+    virtual void showModal(ScoreTables &tables, platform::Dialogs &dialogs) = 0;
 };
 
 // The items of the window's picture list.
@@ -33,7 +33,7 @@ constexpr int LogoTile = 9;
 class FrmHiScore : public platform::FixedDialog {
     Q_OBJECT
 public:
-    FrmHiScore(QWidget *parent, ProgramState &tables, platform::Dialogs &dialogs);
+    FrmHiScore(QWidget *parent, ScoreTables &tables, platform::Dialogs &dialogs);
 
     // Load, then the modal showing; returns once the window is hidden.
     void showModal();
@@ -55,12 +55,12 @@ public:
     platform::CommandButton *cmdOK, *cmdClear;
     platform::Timer Timer1{56, false};
 
-    int16 TitleFrame = 0;
-    int16 TitleDirection = 0;
+    std::int16_t TitleFrame = 0;
+    std::int16_t TitleDirection = 0;
 
 private:
     void fillBoxes();
 
-    ProgramState &tables;
+    ScoreTables &tables;
     platform::Dialogs &dialogs;
 };

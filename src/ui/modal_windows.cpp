@@ -1,6 +1,6 @@
 #include "modal_windows.h"
 
-void QtScoreWindow::showModal(ProgramState &tables, platform::Dialogs &dialogs)
+void QtScoreWindow::showModal(ScoreTables &tables, platform::Dialogs &dialogs)
 {
     FrmHiScore frmHiScore(owner, tables, dialogs);
     frmHiScore.showModal();

@@ -25,7 +25,7 @@ public:
 // tables stand, whatever was typed into them the last time.
 class QtScoreWindow : public ScoreWindow {
 public:
-    void showModal(ProgramState &tables, platform::Dialogs &dialogs) override;
+    void showModal(ScoreTables &tables, platform::Dialogs &dialogs) override;
     QWidget *owner = nullptr;
 };
 
