@@ -43,7 +43,10 @@
 #include <cmath>
 #include <random>
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <QTextStream>
 #include <functional>
@@ -746,6 +749,61 @@ TEST_F(RecordFileTest, AWriteReplacesItsRecordAndKeepsEveryOtherByte)
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dazor.DAT")})
             << c.what << ": no temporary file is left behind";
     }
+}
+
+// A save killed between writing its temporary file and the rename left that
+// file beside the score file for good; the next save clears such left-overs
+// away, and nothing else.
+TEST_F(RecordFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse)
+{
+    enum Kind { AFile, AFolder, ALink };
+    struct Entry { const char *name; Kind kind; bool removed; };
+    const Entry entries[] = {
+        {"Dazor.DAT.a1B2c3", AFile, true},   {"Dazor.DAT.ZZZZZZ", AFile, true},
+        {"Dazor.DAT.bak", AFile, false},     {"Dazor.DAT.a1B2c3d", AFile, false},
+        {"Other.DAT.a1B2c3", AFile, false},  {"dazor.dat.a1B2c3", AFile, false},
+        {"Dazor.DAT.Fo1der", AFolder, false}, {"Dazor.DAT.L1nk00", ALink, false},
+    };
+    put(path(QStringLiteral("linked")), "not ours");
+    for (const Entry &e : entries) {
+        if (e.kind == AFile)
+            put(path(QString::fromLatin1(e.name)), "left over");
+        else if (e.kind == AFolder)
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(e.name)));
+        else
+            ASSERT_TRUE(QFile::link(path(QStringLiteral("linked")), path(QString::fromLatin1(e.name))));
+    }
+    RecordFile file(folder.path());
+    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 4));
+    ASSERT_TRUE(file.write(1, "1234")) << file.errorString().toStdString();
+    for (const Entry &e : entries) {
+        const QFileInfo entry(path(QString::fromLatin1(e.name)));
+        EXPECT_EQ(!entry.exists() && !entry.isSymLink(), e.removed) << e.name;
+    }
+    EXPECT_EQ(contents(path(QStringLiteral("linked"))), QByteArray("not ours"));
+    EXPECT_EQ(contents(path()), QByteArray("1234"));
+}
+
+// The temporary file of another run's save under way is no left-over: it
+// stays until that save is over.
+TEST_F(RecordFileTest, ASaveLeavesTheTemporaryFileOfAnotherSaveUnderWayAlone)
+{
+    const QString stray = path(QStringLiteral("Dazor.DAT.x1Y2z3"));
+    put(stray, "another run's save");
+    RecordFile file(folder.path());
+    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 4));
+    {
+        // What every save holds while its temporary file exists.
+        const int otherSave = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(otherSave, 0);
+        ASSERT_EQ(::flock(otherSave, LOCK_SH), 0);
+        EXPECT_TRUE(file.write(1, "1234")) << file.errorString().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(stray)) << "taken away while its save was under way";
+        ::close(otherSave);
+    }
+    EXPECT_TRUE(file.write(1, "5678"));
+    EXPECT_FALSE(QFileInfo::exists(stray)) << "once nothing holds it, it is a left-over";
+    EXPECT_EQ(contents(path()), QByteArray("5678"));
 }
 
 TEST_F(RecordFileTest, WhatIsNoRegularFileIsNeitherReadNorWrittenThrough)

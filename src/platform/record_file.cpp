@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <functional>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +92,42 @@ bool readRegular(const QString &path, qint64 offset, qint64 count, QByteArray &b
     return true;
 }
 
+// Every save holds a shared lock on the file's folder while its temporary file
+// exists. Whoever gets the folder alone knows that no save is under way, so a
+// temporary file lying there then is a left-over of a save killed before its
+// rename, and nothing else.
+class SaveLock {
+public:
+    SaveLock(const QString &folder, const std::function<void()> &whileAlone)
+        : dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (dir.fd < 0)
+            return;
+        if (::flock(dir.fd, LOCK_EX | LOCK_NB) == 0)
+            whileAlone();
+        ::flock(dir.fd, LOCK_SH);
+    }
+    // Closing the folder releases the lock, as does the end of the process
+    // however it ends.
+
+private:
+    Descriptor dir;
+};
+
+// Our own left-overs only: the file's name, a dot and the six letters and
+// digits of a temporary file's name, a regular file and no link.
+void removeLeftOverSaves(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    const QRegularExpression leftOver(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(file.fileName())));
+    QDir folder = file.dir();
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (leftOver.match(entry.fileName()).hasMatch() && !entry.isSymLink() && entry.isFile())
+            folder.remove(entry.fileName());
+    }
+}
+
 } // namespace
 
 RecordFile::RecordFile(QString dataFolder) : folder(std::move(dataFolder)) {}
@@ -167,6 +206,8 @@ bool RecordFile::write(int record, const QByteArray &bytes)
         return fail(QStringLiteral("the record does not fit the file"));
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
         return fail(QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(filePath).absolutePath()));
+
+    const SaveLock lock(QFileInfo(filePath).absolutePath(), [this] { removeLeftOverSaves(filePath); });
 
     QByteArray contents;
     bool exists = false;

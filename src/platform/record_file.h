@@ -27,6 +27,8 @@ public:
     // Replaces record n and keeps every other byte of the file. The whole file
     // goes to a temporary file that is then renamed over the old one, so the
     // file always holds the old record or the new one, never part of each.
+    // Temporary files that saves killed before their rename left beside the
+    // file are removed first.
     bool write(int record, const QByteArray &bytes);
 
     void close();
