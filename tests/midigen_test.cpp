@@ -401,6 +401,43 @@ TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
     EXPECT_DOUBLE_EQ(tuneNamed(tunes, "5C.MID").seconds(), 1.8);
 }
 
+TEST(MidigenArrangement, APartRaisedForTheShortPhrasesRisesInThemAlone)
+{
+    // Bells written low for the full versions and an octave up where a tile's phrase
+    // must fade in time; the lead beside them stays as written everywhere.
+    const std::vector<Tune> tunes = tunesOf(
+        "pair 5\ntempo short 100 long 90 whole 120\n"
+        "part lead program 1\npart bells program 15 short_octaves_up 1\n"
+        "opening\nlead: C5/4\nbells: [C4 E4]/4\n"
+        "answer\nlead: G5/4\nbells: G4/4\n"
+        "cadence\nlead: C5/4\nbells: C4/4\n");
+
+    using Keys = std::vector<std::vector<int>>;
+    struct Expected {
+        const char *file;
+        Keys lead, bells;
+    };
+    const Expected expected[] = {
+        {"5.MID", {{72}, {79}, {72}}, {{60, 64}, {67}, {60}}},
+        {"5A.MID", {{72}}, {{60, 64}}},
+        {"5B.MID", {{79}}, {{67}}},
+        {"5C.MID", {{72}}, {{72, 76}}},
+        {"5D.MID", {{79}}, {{79}}},
+    };
+    const auto keysOf = [](const Track &track) {
+        Keys keys;
+        for (const Note &note : track.notes)
+            keys.push_back(note.keys);
+        return keys;
+    };
+    for (const Expected &e : expected) {
+        const Tune &tune = tuneNamed(tunes, e.file);
+        ASSERT_EQ(tune.tracks.size(), 2u) << e.file;
+        EXPECT_EQ(keysOf(tune.tracks[0]), e.lead) << e.file;
+        EXPECT_EQ(keysOf(tune.tracks[1]), e.bells) << e.file;
+    }
+}
+
 // ---- Complaints ----
 
 TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
@@ -459,6 +496,20 @@ TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
          "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4 C5 C5 C5/16\nanswer\np: C5/4\n"
          "cadence\np: C5/4\n",
          "t.txt:2:1: the short opening lasts 1.95 s at tempo 100; a tile's phrase must be over within 1.8 s"},
+        {"a part raised in a tune without short phrases", "tune 74\ntempo 120\npart p program 15 short_octaves_up 1\np: C4/4\n",
+         "t.txt:3:19: only a pair has short phrases to raise a part in"},
+        {"a drum part raised", "pair 5\ntempo short 120 long 90 whole 100\npart k drums short_octaves_up 1\n",
+         "t.txt:3:14: a drum part has no octaves"},
+        {"a backing part raised",
+         "pair 5\ntempo short 120 long 90 whole 100\npart b program 15 backing short_octaves_up 1\n",
+         "t.txt:3:27: a backing part does not play in the short phrases"},
+        {"a part raised four octaves",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 15 short_octaves_up 4\n",
+         "t.txt:3:36: a number of octaves must be 1 to 3"},
+        {"a part raised above the keys",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 15 short_octaves_up 2\nopening\np: C5/4\n"
+         "answer\np: C9/4\ncadence\np: C5/4\n",
+         "t.txt:3:6: part 'p' would rise above G9 in the short answer"},
         {"a short answer over 1.8 s",
          "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/1\ncadence\np: C5/4\n",
          "t.txt:2:1: the short answer lasts 2.40 s at tempo 100; a tile's phrase must be over within 1.8 s"},
