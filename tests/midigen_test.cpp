@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <optional>
 #include <stdexcept>
@@ -400,6 +401,43 @@ TEST(MidigenArrangement, APairMakesItsFiveFilesFromTheSameTwoSections)
     EXPECT_DOUBLE_EQ(tuneNamed(tunes, "5C.MID").seconds(), 1.8);
 }
 
+TEST(MidigenArrangement, APartRaisedForTheShortPhrasesRisesInThemAlone)
+{
+    // Bells written low for the full versions and an octave up where a tile's phrase
+    // must fade in time; the lead beside them stays as written everywhere.
+    const std::vector<Tune> tunes = tunesOf(
+        "pair 5\ntempo short 100 long 90 whole 120\n"
+        "part lead program 1\npart bells program 15 short_octaves_up 1\n"
+        "opening\nlead: C5/4\nbells: [C4 E4]/4\n"
+        "answer\nlead: G5/4\nbells: G4/4\n"
+        "cadence\nlead: C5/4\nbells: C4/4\n");
+
+    using Keys = std::vector<std::vector<int>>;
+    struct Expected {
+        const char *file;
+        Keys lead, bells;
+    };
+    const Expected expected[] = {
+        {"5.MID", {{72}, {79}, {72}}, {{60, 64}, {67}, {60}}},
+        {"5A.MID", {{72}}, {{60, 64}}},
+        {"5B.MID", {{79}}, {{67}}},
+        {"5C.MID", {{72}}, {{72, 76}}},
+        {"5D.MID", {{79}}, {{79}}},
+    };
+    const auto keysOf = [](const Track &track) {
+        Keys keys;
+        for (const Note &note : track.notes)
+            keys.push_back(note.keys);
+        return keys;
+    };
+    for (const Expected &e : expected) {
+        const Tune &tune = tuneNamed(tunes, e.file);
+        ASSERT_EQ(tune.tracks.size(), 2u) << e.file;
+        EXPECT_EQ(keysOf(tune.tracks[0]), e.lead) << e.file;
+        EXPECT_EQ(keysOf(tune.tracks[1]), e.bells) << e.file;
+    }
+}
+
 // ---- Complaints ----
 
 TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
@@ -458,6 +496,20 @@ TEST(MidigenErrors, ABadScoreIsRefusedAtItsFirstMistake)
          "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4 C5 C5 C5/16\nanswer\np: C5/4\n"
          "cadence\np: C5/4\n",
          "t.txt:2:1: the short opening lasts 1.95 s at tempo 100; a tile's phrase must be over within 1.8 s"},
+        {"a part raised in a tune without short phrases", "tune 74\ntempo 120\npart p program 15 short_octaves_up 1\np: C4/4\n",
+         "t.txt:3:19: only a pair has short phrases to raise a part in"},
+        {"a drum part raised", "pair 5\ntempo short 120 long 90 whole 100\npart k drums short_octaves_up 1\n",
+         "t.txt:3:14: a drum part has no octaves"},
+        {"a backing part raised",
+         "pair 5\ntempo short 120 long 90 whole 100\npart b program 15 backing short_octaves_up 1\n",
+         "t.txt:3:27: a backing part does not play in the short phrases"},
+        {"a part raised four octaves",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 15 short_octaves_up 4\n",
+         "t.txt:3:36: a number of octaves must be 1 to 3"},
+        {"a part raised above the keys",
+         "pair 5\ntempo short 120 long 90 whole 100\npart p program 15 short_octaves_up 2\nopening\np: C5/4\n"
+         "answer\np: C9/4\ncadence\np: C5/4\n",
+         "t.txt:3:6: part 'p' would rise above G9 in the short answer"},
         {"a short answer over 1.8 s",
          "pair 5\ntempo short 100 long 90 whole 100\npart p program 1\nopening\np: C5/4\nanswer\np: C5/1\ncadence\np: C5/4\n",
          "t.txt:2:1: the short answer lasts 2.40 s at tempo 100; a tile's phrase must be over within 1.8 s"},
@@ -520,18 +572,19 @@ TEST(MidigenCatalogue, EveryTuneOfTheGameIsWrittenByExactlyOneScore)
 
 // ---- The game's own scores: every pair a melody of its own ----
 
-// The head of a phrase, its first five notes, is what the ear keeps of it: two phrases
-// that begin alike sound like one tune, however they go on. Its outline is the same in
-// any key, mode and tempo: for each of the four notes after the first, the step to it in
-// steps of the scale, and how the time from its onset to the next compares with the time
-// before (log2 of the ratio: 0 even, 1 twice as long). The tune is the first pitched part
-// the short phrases play; a chord counts by its top note.
+// A phrase's outline is the same in any key, mode and tempo: for each note after the
+// first, the step to it in steps of the scale, and how the time from its onset to the
+// next compares with the time before (log2 of the ratio: 0 even, 1 twice as long). The
+// tune is the first pitched part the short phrases play; a chord counts by its top note.
 struct Step {
     int scaleSteps = 0;
     double rhythm = 0;
 };
 
+// The head of a phrase, its first five notes, is what the ear keeps of a pair's melody:
+// two pairs whose phrases begin alike sound like one tune, however they go on.
 constexpr std::size_t headSteps = 4;
+constexpr std::size_t wholePhrase = std::numeric_limits<std::size_t>::max();
 
 // Semitones as steps of a major or minor scale, so that a major third and a minor
 // third, or a whole and a half tone, are the same step of the scale in another mode.
@@ -543,7 +596,8 @@ int scaleStepsOf(int semitones)
     return semitones < 0 ? -steps : steps;
 }
 
-std::vector<Step> headOutline(const Score &score, const Section &section)
+// The outline of a phrase's first steps, or of all of them.
+std::vector<Step> outline(const Score &score, const Section &section, std::size_t stepCount)
 {
     const auto lead = std::find_if(score.parts.begin(), score.parts.end(),
                                    [](const Part &p) { return !p.drums && !p.backing; });
@@ -555,7 +609,7 @@ std::vector<Step> headOutline(const Score &score, const Section &section)
         return i + 1 < notes.size() ? notes[i + 1].startTick - notes[i].startTick : notes[i].lengthTicks;
     };
     std::vector<Step> steps;
-    for (std::size_t i = 1; i < notes.size() && steps.size() < headSteps; ++i)
+    for (std::size_t i = 1; i < notes.size() && steps.size() < stepCount; ++i)
         steps.push_back({scaleStepsOf(top(notes[i]) - top(notes[i - 1])), std::log2(double(span(i)) / span(i - 1))});
     return steps;
 }
@@ -592,22 +646,37 @@ double outlineDistance(const std::vector<Step> &a, const std::vector<Step> &b)
     return row[b.size()] / double(std::max(a.size(), b.size()));
 }
 
-// Two pairs' melodies: the openings' heads compared, the answers' heads compared, the
-// mean of both.
-double melodyDistance(const Score &a, const Score &b)
+enum class Phrase : std::size_t { Opening = 0, Answer = 1 };
+
+// One phrase of two pairs, heard whole. A tile plays its phrase to the end, and a
+// phrase is heard on its own: the opening when a pair's first tile turns, the answer
+// when its partner follows, which is just when a player listens for it.
+double phraseDistance(const Score &a, const Score &b, Phrase phrase)
 {
-    double sum = 0;
-    for (std::size_t s = 0; s < 2; ++s)
-        sum += outlineDistance(headOutline(a, a.sections.at(s)), headOutline(b, b.sections.at(s)));
-    return sum / 2;
+    const std::size_t s = std::size_t(phrase);
+    return outlineDistance(outline(a, a.sections.at(s), wholePhrase), outline(b, b.sections.at(s), wholePhrase));
 }
 
-// Closer than this, two pairs sound like one tune told twice. The two heads of a pair
-// hold eight steps; below 0.22 less than 1.76 of them tell the pairs apart, so the
-// heads share their pitch outline but for a scale step here and there, whatever their
-// rhythms: the sailing ship and the toy train once read 0.21 (degrees 1 3 5 4 2 and
-// 1 3 5 5 2), the singer and the hula dancer 0.19. Pairs that merely both run up a
-// scale or an arpeggio, and sound apart, read 0.23 and more.
+// Two pairs are as near as the nearest way a player meets them: the opening or the
+// answer on its own, or the melody the two heads make together (their mean). The mean
+// alone let two pairs share the outline of an answer as long as their openings differed.
+double melodyDistance(const Score &a, const Score &b)
+{
+    double heads = 0;
+    for (std::size_t s = 0; s < 2; ++s)
+        heads += outlineDistance(outline(a, a.sections.at(s), headSteps), outline(b, b.sections.at(s), headSteps));
+    return std::min({heads / 2, phraseDistance(a, b, Phrase::Opening), phraseDistance(a, b, Phrase::Answer)});
+}
+
+// Closer than this, two pairs sound like one tune told twice. Two heads hold eight
+// steps, a phrase three to eleven: below 0.22 fewer than about one step in five tells
+// them apart, so they share their pitch outline but for a scale step here and there,
+// whatever their rhythms. The heads of the sailing ship and the toy train once read
+// 0.21 (degrees 1 3 5 4 2 and 1 3 5 5 2), the singer and the hula dancer 0.19; the
+// answers of the Christmas tree, the hangman and the pendulum clock 0.025 to 0.075
+// (each fell fa mi re ti do), the police chase's and the kite's falling scales 0.18.
+// Openings that both run up a scale, one two steps further than the other, read 0.26
+// (the clavinet's and the brass's).
 constexpr double closestMelodies = 0.22;
 
 std::string contentsOf(const std::filesystem::path &file)
@@ -633,21 +702,56 @@ std::vector<Score> pairScores()
 
 TEST(MidigenMelodies, TheDistanceHearsTheOutlineNotTheKeyOrTheTempo)
 {
-    // Phrases of one outline (degrees 1 3 5 4 2, answered 3 2 7 1): in D major 6/8, in
-    // C minor at another tempo, and in F major 4/4 with the rhythm redone and a note
-    // repeated, as two pairs of the game once had them.
     const auto pair = [](const char *tempo, const char *opening, const char *answer) {
         return parseScore("t.txt", std::string("pair 1\ntempo ") + tempo + "\npart lead program 1\nopening\nlead: "
                                        + opening + "\nanswer\nlead: " + answer + "\ncadence\nlead: C6/4\n");
     };
+    // Phrases of one outline (degrees 1 3 5 4 2, answered 3 2 7 1): in D major 6/8, in
+    // C minor at another tempo, and in F major 4/4 with the rhythm redone and a note
+    // repeated, as two pairs of the game once had them.
     const Score shanty = pair("short 132 long 76 whole 108", "D5/8 F#5 A5 G5/4 E5/8", "F#5/8 E5 C#5 D5/4.");
     const Score whistle = pair("short 168 long 100 whole 138", "F5/8 A5 C6/4 r/8 C6 G5/4", "A5/4. G5/8 E5/4 F5");
     const Score shantyInMinor = pair("short 90 long 60 whole 80", "C4/8 Eb4 G4 F4/4 D4/8", "Eb4/8 D4 B3 C4/4.");
     const Score climb = pair("short 132 long 76 whole 108", "D5/16 E5 F#5 G5 A5/2", "A5/16 G5 F#5 E5 D5/2");
-    EXPECT_DOUBLE_EQ(melodyDistance(shanty, shantyInMinor), 0.0) << "the same melody in another key, mode and tempo";
-    EXPECT_LT(melodyDistance(shanty, whistle), closestMelodies) << "one outline, a few details changed";
-    EXPECT_GT(melodyDistance(shanty, climb), closestMelodies) << "a scale run is another melody";
-    EXPECT_DOUBLE_EQ(melodyDistance(shanty, whistle), melodyDistance(whistle, shanty));
+    // Openings of their own and one answer, fa mi re ti do, in even eighths and in
+    // quarters and eighths, as the Christmas tree and the pendulum clock once had them;
+    // the mean of the two heads read these apart.
+    const Score waltz = pair("short 144 long 76 whole 108", "B4/8 D5 G5/4 F#5/8 A5", "C6/8 B5 A5 F#5 G5/4");
+    const Score clock = pair("short 176 long 100 whole 144", "C6/4 G5/8 G5 E6/4 D6", "F6/4 E6/8 D6 B5/4 C6");
+    // Answers whose heads fall the same four steps before they part: a phrase is
+    // heard whole.
+    const Score chase = pair("short 168 long 100 whole 144", "A5/4 E5 A5 E5", "F5/8 E5 D5 C5 B4 G#4 A4/4");
+    const Score road = pair("short 168 long 100 whole 140", "E4/8 G#4 B4 E5 D5/8. C#5/16 B4/4",
+                            "C#5/8 B4 A4 G#4 F#4/8. G#4/16 E4/4");
+
+    enum class Heard { AsOne, AsNearCopies, Apart };
+    struct Case {
+        const char *what;
+        const Score &a, &b;
+        Heard heard;
+    };
+    const Case cases[] = {
+        {"the same melody in another key, mode and tempo", shanty, shantyInMinor, Heard::AsOne},
+        {"one outline, a few details changed", shanty, whistle, Heard::AsNearCopies},
+        {"a scale run is another melody", shanty, climb, Heard::Apart},
+        {"one answer in two rhythms, however the openings differ", waltz, clock, Heard::AsNearCopies},
+        {"answers that begin alike and part", chase, road, Heard::Apart},
+    };
+    for (const Case &c : cases) {
+        const double distance = melodyDistance(c.a, c.b);
+        switch (c.heard) {
+        case Heard::AsOne:
+            EXPECT_DOUBLE_EQ(distance, 0.0) << c.what;
+            break;
+        case Heard::AsNearCopies:
+            EXPECT_LT(distance, closestMelodies) << c.what;
+            break;
+        case Heard::Apart:
+            EXPECT_GT(distance, closestMelodies) << c.what;
+            break;
+        }
+        EXPECT_DOUBLE_EQ(distance, melodyDistance(c.b, c.a)) << c.what << ", the other way round";
+    }
 }
 
 TEST(MidigenMelodies, NoTwoPairsOfTheGameShareAMelody)
@@ -657,7 +761,9 @@ TEST(MidigenMelodies, NoTwoPairsOfTheGameShareAMelody)
     for (std::size_t a = 0; a < pairs.size(); ++a)
         for (std::size_t b = a + 1; b < pairs.size(); ++b)
             EXPECT_GE(melodyDistance(pairs[a], pairs[b]), closestMelodies)
-                << "pairs " << pairs[a].number << " and " << pairs[b].number << " are near-copies";
+                << "pairs " << pairs[a].number << " and " << pairs[b].number << " are near-copies: openings "
+                << phraseDistance(pairs[a], pairs[b], Phrase::Opening) << " apart, answers "
+                << phraseDistance(pairs[a], pairs[b], Phrase::Answer);
 }
 
 } // namespace

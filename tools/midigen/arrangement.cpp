@@ -56,10 +56,15 @@ Tune build(const Score &score, std::string fileName, int tempo, const std::vecto
         if (part.backing && !withBacking)
             continue;
         Track track{part.name, channels[p], part.program, {}};
+        // The short phrases leave the backing out and may play a part higher: a ringing
+        // instrument's tail is shorter up there, so its phrase is over before the next tile's.
+        const int raise = withBacking ? 0 : 12 * part.shortOctavesUp;
         for (std::size_t s = 0; s < sections.size(); ++s) {
             for (Note note : sections[s]->parts[p].notes) {
                 note.startTick += sectionStarts[s];
                 note.lengthTicks = std::max(1, note.lengthTicks * part.gatePercent / 100);
+                for (int &key : note.keys)
+                    key += raise;
                 track.notes.push_back(std::move(note));
             }
         }

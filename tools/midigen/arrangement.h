@@ -33,8 +33,9 @@ struct Tune {
 
 // The files a score makes. A pair makes five: its match tune "k.MID" (opening, answer
 // and the cadence that rewards a found pair, all parts, whole tempo), the long phrases "kA"/"kB" (all parts, long tempo)
-// and the short phrases "kC"/"kD" (backing left out, short tempo). An event tune
-// makes one. Throws ScoreError when a short phrase would outlast a tile's pause.
+// and the short phrases "kC"/"kD" (backing left out, parts raised by their
+// short_octaves_up, short tempo). An event tune makes one. Throws ScoreError when a
+// short phrase would outlast a tile's pause.
 std::vector<Tune> arrange(const Score &score);
 
 } // namespace midigen

@@ -51,6 +51,7 @@ struct Part {
     int velocity = 80;
     int gatePercent = 90;     // how much of a written note sounds
     bool backing = false;     // heard in the full versions only, not in the short phrases
+    int shortOctavesUp = 0;   // how many octaves higher the short phrases play it
 };
 
 // What one part plays in one section.

@@ -209,6 +209,7 @@ private:
         part.name = name;
         part.declaredAt = at(nameToken);
         bool instrumentGiven = false;
+        std::size_t raisedAt = 0; // the token of short_octaves_up, if given
         std::size_t i = 2;
         while (i < m_tokens.size()) {
             const std::string_view key = m_tokens[i].text;
@@ -229,13 +230,25 @@ private:
             } else if (key == "backing") {
                 part.backing = true;
                 ++i;
+            } else if (key == "short_octaves_up") {
+                part.shortOctavesUp = number(i + 1, "a number of octaves", 1, 3);
+                raisedAt = i;
+                i += 2;
             } else {
                 fail(m_tokens[i], "unknown part setting '" + std::string(key)
-                                      + "' (program N, drums, velocity N, gate N, backing)");
+                                      + "' (program N, drums, velocity N, gate N, backing, short_octaves_up N)");
             }
         }
         if (!instrumentGiven)
             throw ScoreError(afterLast(), "part '" + name + "' needs 'program N' or 'drums'");
+        if (raisedAt != 0) {
+            if (m_score.kind != Score::Kind::Pair)
+                fail(m_tokens[raisedAt], "only a pair has short phrases to raise a part in");
+            if (part.drums)
+                fail(m_tokens[raisedAt], "a drum part has no octaves");
+            if (part.backing)
+                fail(m_tokens[raisedAt], "a backing part does not play in the short phrases");
+        }
         const int pitched = int(std::count_if(m_score.parts.begin(), m_score.parts.end(),
                                               [](const Part &p) { return !p.drums; }));
         if (!part.drums && pitched == 15)
@@ -449,8 +462,14 @@ private:
         // the match tune, with every part.
         for (const Section *section : {&m_score.sections[0], &m_score.sections[1]}) {
             bool heard = false;
-            for (std::size_t p = 0; p < m_score.parts.size(); ++p)
-                heard = heard || (!m_score.parts[p].backing && !section->parts[p].notes.empty());
+            for (std::size_t p = 0; p < m_score.parts.size(); ++p) {
+                const Part &part = m_score.parts[p];
+                heard = heard || (!part.backing && !section->parts[p].notes.empty());
+                for (const Note &note : section->parts[p].notes)
+                    if (*std::max_element(note.keys.begin(), note.keys.end()) + 12 * part.shortOctavesUp > 127)
+                        throw ScoreError(part.declaredAt, "part '" + part.name + "' would rise above G9 in the short "
+                                                          + section->name);
+            }
             if (!heard)
                 throw ScoreError(where, "the " + section->name + " has no note outside the backing parts, "
                                         "so its short phrase would be silent");
