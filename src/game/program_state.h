@@ -16,7 +16,6 @@ struct ProgramState {
     int16 BestTime1 = 0, BestTime2 = 0, BestTime3 = 0;
 
     std::int32_t RecordLength = 0;
-    int16 ScoreFileNumber = 0;
     int16 RecordNumber = 0;
     ScoreRecord RecordBuffer;
     // Bytes of the record read at start-up that no table holds, written back as

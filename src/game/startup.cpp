@@ -126,7 +126,6 @@ void Zuno::GetVars()
     TimedModeOn = 0;
     IsTwoPlayer = 0;
     shared.RecordLength = 141;
-    shared.ScoreFileNumber = 1;
     shared.RecordNumber = 1;
     WordSource = Source::ComputerWords;
     DisplayPause = 1825;
