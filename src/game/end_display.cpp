@@ -4,7 +4,7 @@
 // word(s) in turn, until the next new game stops it.
 void Zuno::Timer1_Timer()
 {
-    if (TimedModeOn == 1)
+    if (TimedModeOn())
         return;
     lblplayer1->setVisible(false);
     lblplayer2->setVisible(false);
@@ -69,7 +69,7 @@ void Zuno::Timer1_Timer()
 // The end of the pause after a wrong guess: a taunt, and the board opens again.
 void Zuno::Timer4_Timer()
 {
-    if (TimedModeOn != 1) {
+    if (!TimedModeOn()) {
         lblNana->setVisible(true);
         lblTries->setVisible(false);
         random.randomize();

@@ -20,7 +20,7 @@ void Zuno::ChangeLevels()
     case Level::Expert: Setup6by12(); break;
     }
     TilesInTry = 0;
-    if (TimedModeOn == 1) {
+    if (TimedModeOn()) {
         TimedGame();
         return;
     }
@@ -67,7 +67,7 @@ void Zuno::NewGame()
     }
     lblNana->setForeColor(QColor(255, 255, 255));
     Timer5.setInterval(3000);
-    if (TimedModeOn != 1)
+    if (!TimedModeOn())
         Timer5.setEnabled(false);
     form->setMousePointer(platform::Pointer::Crosshair);
 }

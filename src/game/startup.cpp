@@ -123,7 +123,6 @@ void Zuno::GetVars()
     ObjectSet = Objects::AnythingThatMoves;
     GuessVerdict = Verdict::PlayOn;
     AnimationInterval = 100;
-    TimedModeOn = 0;
     IsTwoPlayer = 0;
     shared.RecordLength = 141;
     shared.RecordNumber = 1;
@@ -131,7 +130,8 @@ void Zuno::GetVars()
     DisplayPause = 1825;
     FirstTilePause = 2325;
     SkillLevel = Level::Intermediate;
-    ShortTunesOn = 1;
+    // Short Tunes, with the window's own display pauses until a mode is chosen.
+    CurrentTuneMode = TuneMode::ShortTunes;
     MaxTiles = AllTiles;
     NextFlagItem = 289;
     NextNumberItem = 326;

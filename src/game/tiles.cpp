@@ -7,7 +7,7 @@ using platform::numberText;
 void Zuno::G_Click(int index)
 {
     ClickedTile = int16(index);
-    if (TimedModeOn == 0) {
+    if (!TimedModeOn()) {
         lblNana->setVisible(false);
         if (IsTwoPlayer == 0)
             lblTries->setVisible(true);
@@ -99,7 +99,7 @@ void Zuno::Match()
                 MatchTuneRequests[first] = TuneRequested;
                 PlayTuneB();
                 MatchTuneRequests[first] = 0;
-                if (TimedModeOn != 1)
+                if (!TimedModeOn())
                     GuessTheWord();
                 PairsRewarded[first] = 1;
             }

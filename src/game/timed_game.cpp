@@ -15,10 +15,10 @@ constexpr int16 LongestTime = 32000;
 } // namespace
 
 // Every new game in timed mode ends here instead of drawing a word: one
-// player, no wild cards, and the clock.
+// player, no wild cards, and the clock. The mode's display pauses came with
+// its choice.
 void Zuno::TimedGame()
 {
-    setTuneMode(TuneMode::Timed);
     WildsDisabled = 1;
     ElapsedSeconds = 0;
     IsTwoPlayer = 0;
@@ -34,7 +34,6 @@ void Zuno::startTheClock()
     lblNana->setVisible(true);
     lblNana->setCaption(QStringLiteral("Clear the Board:"));
     lblNana->setForeColor(QColor(255, 255, 0));
-    setPauses(TuneMode::Timed);
     Timer5.setEnabled(true);
     // Cuts off the new-game tune that started a moment before.
     startTune(Tunes::TimedStartTune);
@@ -60,6 +59,6 @@ void Zuno::PicRS_Click()
     PicRS->setPicture(list2(BoardPictures::Restart.pressed));
     ChangeLevels();
     PicRS->setPicture(list2(BoardPictures::Restart.up));
-    if (TimedModeOn == 1)
+    if (TimedModeOn())
         startTheClock();
 }

@@ -130,10 +130,8 @@ private:
     bool askComputerWords();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
-    // The tune mode with its flags, display pauses and check marks, whoever chooses it.
-    enum class TuneMode { ShortTunes, NoTunes, Timed };
+    // The tune mode with its display pauses and check marks, whoever chooses it.
     void setTuneMode(TuneMode mode);
-    void setPauses(TuneMode mode);
     void wildCardsOnInAnimatedSet();
     // The number of players on the toolbar and in the menu, and under the board.
     void showPlayerChoice(int16 twoPlayers);
