@@ -95,7 +95,6 @@ void Zuno::Form_Load()
 
     mnu4X10->setChecked(true);
     MnuAnything->setChecked(true);
-    mnuComputerWord->setChecked(true);
     mnuUserWord->setEnabled(false);
     mnuShortTunes->setChecked(true);
 
@@ -126,7 +125,7 @@ void Zuno::GetVars()
     IsTwoPlayer = 0;
     shared.RecordLength = 141;
     shared.RecordNumber = 1;
-    WordSource = Source::ComputerWords;
+    chooseWordSource(Source::ComputerWords);
     DisplayPause = 1825;
     FirstTilePause = 2325;
     SkillLevel = Level::Intermediate;

@@ -15,8 +15,8 @@ constexpr int16 LongestTime = 32000;
 } // namespace
 
 // Every new game in timed mode ends here instead of drawing a word: one
-// player, no wild cards, and the clock. The mode's display pauses came with
-// its choice.
+// player, computer words, no wild cards, and the clock. The display pauses
+// and the menu's marks came with the mode's choice and stay as they are.
 void Zuno::TimedGame()
 {
     WildsDisabled = 1;

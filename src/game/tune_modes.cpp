@@ -19,12 +19,13 @@ void Zuno::setTuneMode(TuneMode mode)
 {
     const ModeChoice &c = *std::find_if(std::begin(ModeChoices), std::end(ModeChoices),
                                         [mode](const ModeChoice &m) { return m.mode == mode; });
-    // The timed game takes the word-source check mark away; its games are
-    // computer-word games, and that is what the mark shows again once it is left.
-    if (TimedModeOn() && mode != TuneMode::Timed) {
-        mnuComputerWord->setChecked(WordSource == Source::ComputerWords);
-        mnuUserWord->setChecked(WordSource == Source::UserWords);
-    }
+    // The timed game draws no word and takes the computer-word mark away; its
+    // games are computer-word games all the same, and the mark says so again
+    // once it is left.
+    if (mode == TuneMode::Timed)
+        mnuComputerWord->setChecked(false);
+    else if (TimedModeOn())
+        chooseWordSource(WordSource);
     CurrentTuneMode = mode;
     DisplayPause = c.displayPause;
     FirstTilePause = c.firstTilePause;
@@ -70,7 +71,6 @@ void Zuno::mnucontinuous_Click()
         return;
     setTuneMode(TuneMode::Timed);
     showPlayerChoice(0);
-    mnuComputerWord->setChecked(false);
     mnuDisableWilds->setEnabled(false);
     showPlayerLines(0);
     ChangeLevels();

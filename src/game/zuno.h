@@ -127,6 +127,8 @@ private:
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
     QString drawWord();
+    // Where the hidden words come from, with its two check marks, whoever chooses it.
+    void chooseWordSource(int16 source);
     bool askComputerWords();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
