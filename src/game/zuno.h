@@ -127,6 +127,10 @@ private:
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
     QString drawWord();
+    // A level draws its words from the length classes 1..n: n is 1 at
+    // Beginner, 2 at Intermediate and 3 at Expert.
+    int wordLengthClasses() const;
+    static int lettersOfClass(int lengthClass) { return 4 + lengthClass; }
     // Where the hidden words come from, with its two check marks, whoever chooses it.
     void chooseWordSource(int16 source);
     bool askComputerWords();

@@ -14,8 +14,9 @@ void Zuno::GetUserWords()
 {
     chooseWordSource(Source::UserWords);
 
+    // The prompt names the length of the longest word the level would draw.
     const QString prompt = QStringLiteral("  Enter your word.  -  (Max. %1 characters)   ")
-                               .arg(SkillLevel == Level::Beginner ? 5 : SkillLevel == Level::Intermediate ? 6 : 7);
+                               .arg(lettersOfClass(wordLengthClasses()));
     const QString lookAway = QStringLiteral("  -   PLEASE LOOK AWAY");
     // Every prompt asks again until it gets a word, unless the game is quitting.
     QString firstEntry, secondEntry;
