@@ -84,9 +84,7 @@ void Zuno::Timer4_Timer()
         // judging it. Opening it here would let a third tile in, and no try
         // would ever be judged again.
         if (!Timer3.Enabled()) {
-            for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
-                if (TileStates[TileLoopIndex] == FaceDown)
-                    G[TileLoopIndex]->setEnabled(true);
+            enableFaceDownTiles(true);
             form->setMousePointer(platform::Pointer::Crosshair);
         }
         GuessVerdict = Verdict::PlayOn;

@@ -65,14 +65,19 @@ void Zuno::Timer3_Timer()
     MouseEnable();
 }
 
+void Zuno::enableFaceDownTiles(bool enabled)
+{
+    for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
+        if (TileStates[TileLoopIndex] == FaceDown)
+            G[TileLoopIndex]->setEnabled(enabled);
+}
+
 void Zuno::MouseEnable()
 {
     if (TilesInTry == 2)
         Match();
     if (GuessVerdict == Verdict::PlayOn) {
-        for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
-            if (TileStates[TileLoopIndex] == FaceDown)
-                G[TileLoopIndex]->setEnabled(true);
+        enableFaceDownTiles(true);
         form->setMousePointer(platform::Pointer::Crosshair);
     }
     Timer3.setEnabled(false);

@@ -143,6 +143,8 @@ private:
     void showPlayerChoice(int16 twoPlayers);
     void showPlayerLines(int16 twoPlayers);
     void startTheClock();
+    // Locks or opens the tiles still face down; turned and cleared ones stay locked.
+    void enableFaceDownTiles(bool enabled);
     void enterScore(const TableEntry &entry, int16 score, const QString &title);
     void showScoreWindow();
 };
