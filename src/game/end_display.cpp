@@ -13,7 +13,7 @@ void Zuno::Timer1_Timer()
     lblTries->setVisible(false);
     lblNana->setVisible(true);
     if (IsTwoPlayer == 1)
-        Timer1.setInterval(4000);
+        Timer1.setInterval(Intervals::EndDisplayNextTick);
 
     ++EndTicks;
     ++EndPhase;

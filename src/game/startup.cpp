@@ -121,21 +121,21 @@ void Zuno::GetVars()
 {
     ObjectSet = Objects::AnythingThatMoves;
     GuessVerdict = Verdict::PlayOn;
-    AnimationInterval = 100;
+    AnimationInterval = Intervals::FirstAnimation;
     IsTwoPlayer = 0;
     shared.RecordLength = 141;
     shared.RecordNumber = 1;
     chooseWordSource(Source::ComputerWords);
-    DisplayPause = 1825;
-    FirstTilePause = 2325;
+    DisplayPause = Intervals::StartDisplayPause;
+    FirstTilePause = Intervals::StartFirstTilePause;
     SkillLevel = Level::Intermediate;
-    // Short Tunes, with the window's own display pauses until a mode is chosen.
+    // Short Tunes, with the pauses above until a mode is chosen.
     CurrentTuneMode = TuneMode::ShortTunes;
     MaxTiles = AllTiles;
-    NextFlagItem = 289;
-    NextNumberItem = 326;
-    NextCardItem = 362;
-    FramesPerObject = 8;
+    NextFlagItem = TileFaces::FlagFaces.first;
+    NextNumberItem = TileFaces::NumberFaces.first;
+    NextCardItem = TileFaces::CardFaces.first;
+    FramesPerObject = TileFaces::FramesPerObject;
 
     BuildPictureTables();
     OpenScoreFile();

@@ -44,7 +44,7 @@ void Zuno::G_Click(int index)
     TurnedTile = ClickedTile;
     PlayTune();
     if (ObjectSet > Objects::AnythingThatMoves)
-        Timer2.setInterval(500);
+        Timer2.setInterval(Intervals::StillFaces);
     MouseDisable();
 }
 

@@ -9,7 +9,6 @@ using platform::numberText;
 
 namespace {
 
-constexpr int ClockTick = 1000;
 constexpr int16 LongestTime = 32000;
 
 } // namespace
@@ -43,7 +42,7 @@ void Zuno::startTheClock()
 // tick too. A board cleared between two ticks ends at the next one.
 void Zuno::Timer5_Timer()
 {
-    Timer5.setInterval(ClockTick);
+    Timer5.setInterval(Intervals::ClockTick);
     lblNana->setCaption(QStringLiteral("Time - ") + numberText(ElapsedSeconds) + QStringLiteral("  Seconds,   ") +
                         numberText(TilesCleared) + QStringLiteral(" Cleared"));
     ElapsedSeconds = std::min<int16>(saturatingAdd(ElapsedSeconds, 1), LongestTime);

@@ -8,6 +8,7 @@
 #include "game/services.h"
 #include "platform/record_file.h"
 #include "ui/board_pictures.h"
+#include "ui/tile_faces.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;
