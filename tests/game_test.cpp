@@ -68,9 +68,9 @@ TEST_F(ZunoTest, StartUpSetsTheDefaultsOfEveryRun)
     EXPECT_EQ(z.SkillLevel, Level::Intermediate);
     EXPECT_EQ(z.ObjectSet, Objects::AnythingThatMoves);
     EXPECT_EQ(z.WildsDisabled, 0);
-    EXPECT_EQ(z.ShortTunesOn, 1);
-    EXPECT_EQ(z.TunesOff, 0);
-    EXPECT_EQ(z.TimedModeOn, 0);
+    EXPECT_EQ(z.ShortTunesOn(), 1);
+    EXPECT_EQ(z.TunesOff(), 0);
+    EXPECT_EQ(z.TimedModeOn(), 0);
     // 1825, not the 1820 that choosing Short Tunes sets.
     EXPECT_EQ(z.DisplayPause, 1825);
     EXPECT_EQ(z.FirstTilePause, 2325);
@@ -202,7 +202,7 @@ TEST_F(ZunoTest, EveryGameButTheFirstPlaysTheNewGameTune)
         clearSequencerLog();
     }
     // It sounds whatever the tune mode.
-    zuno().TunesOff = 1;
+    zuno().CurrentTuneMode = TuneMode::NoTunes;
     zuno().ChangeLevels();
     EXPECT_TRUE(sequencerLog().contains("FileName=75.MID"));
     EXPECT_EQ(zuno().PicRS->picture(), zuno().list2(9));
@@ -1121,7 +1121,7 @@ TEST_F(PlayersTest, AnEmptyNameGivesUpTheTwoPlayerGame)
         EXPECT_EQ(z.GamesStarted, games) << c.what << ": no new game";
         EXPECT_TRUE(sequencerLog().isEmpty()) << c.what;
         EXPECT_EQ(z.TileStates[5], FaceUp) << c.what << ": the try goes on";
-        EXPECT_EQ(z.TunesOff, 1) << c.what << ": the tune mode stays";
+        EXPECT_EQ(z.TunesOff(), 1) << c.what << ": the tune mode stays";
         EXPECT_TRUE(z.mnuNoTunes->Checked()) << c.what;
         expectPlayerMarks(false, c.what);
         EXPECT_TRUE(z.lblTries->Visible()) << c.what;
@@ -1194,9 +1194,9 @@ TEST_F(PlayersTest, TwoPlayersPlayWithShortTunesAndWildCardsWhateverTheModeBefor
     for (const Case &c : cases) {
         c.before();
         chooseTwoPlayers();
-        EXPECT_EQ(z.ShortTunesOn, 1) << c.what;
-        EXPECT_EQ(z.TunesOff, 0) << c.what;
-        EXPECT_EQ(z.TimedModeOn, 0) << c.what;
+        EXPECT_EQ(z.ShortTunesOn(), 1) << c.what;
+        EXPECT_EQ(z.TunesOff(), 0) << c.what;
+        EXPECT_EQ(z.TimedModeOn(), 0) << c.what;
         EXPECT_EQ(z.DisplayPause, 1820) << c.what;
         EXPECT_EQ(z.FirstTilePause, 2325) << c.what;
         EXPECT_TRUE(z.mnuShortTunes->Checked()) << c.what;
@@ -1256,9 +1256,9 @@ protected:
             item->click();
             const std::string at = "step " + std::to_string(n) + " (" + item->Caption().toStdString() + ")";
             EXPECT_EQ(z.GamesStarted, games + (e.newGame ? 1 : 0)) << at;
-            EXPECT_EQ(z.ShortTunesOn, e.shortTunes) << at;
-            EXPECT_EQ(z.TunesOff, e.tunesOff) << at;
-            EXPECT_EQ(z.TimedModeOn, e.timed) << at;
+            EXPECT_EQ(z.ShortTunesOn(), e.shortTunes) << at;
+            EXPECT_EQ(z.TunesOff(), e.tunesOff) << at;
+            EXPECT_EQ(z.TimedModeOn(), e.timed) << at;
             EXPECT_EQ(z.DisplayPause, e.displayPause) << at;
             EXPECT_EQ(z.FirstTilePause, e.firstTilePause) << at;
             EXPECT_EQ(z.mnuShortTunes->Checked(), e.shortTunes == 1) << at;
@@ -1702,14 +1702,13 @@ TEST_F(ZunoTest, AboutPlaysItsTuneInEveryTuneModeAndThenOpensTheBox)
 {
     struct Mode {
         const char *what;
-        int16 shortTunes, tunesOff, timed;
+        TuneMode mode;
     };
-    const Mode modes[] = {{"short tunes", 1, 0, 0}, {"no tunes", 0, 1, 0}, {"timed game", 0, 0, 1}};
+    const Mode modes[] = {
+        {"short tunes", TuneMode::ShortTunes}, {"no tunes", TuneMode::NoTunes}, {"timed game", TuneMode::Timed}};
     Zuno &z = zuno();
     for (const Mode &m : modes) {
-        z.ShortTunesOn = m.shortTunes;
-        z.TunesOff = m.tunesOff;
-        z.TimedModeOn = m.timed;
+        z.CurrentTuneMode = m.mode;
         clearSequencerLog();
         QStringList logWhileOpen;
         windows.scriptedAboutBox.whileOpen = [&] { logWhileOpen = sequencerLog(); };

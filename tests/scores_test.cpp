@@ -513,7 +513,7 @@ TEST_P(EvaluationTest, AFinishedGameGetsOneOutcome)
     const EvaluationCase &c = GetParam();
     Zuno &z = zuno();
     ProgramState &s = tables();
-    z.TimedModeOn = c.timed;
+    z.CurrentTuneMode = c.timed ? TuneMode::Timed : TuneMode::ShortTunes;
     z.IsTwoPlayer = c.twoPlayers;
     z.SkillLevel = c.level;
     z.TryCount = c.timed ? 3 : c.count;

@@ -21,17 +21,18 @@
 
 TEST_F(ZunoTest, RightAndWrongJinglesFollowTheTuneMode)
 {
-    struct Case { int16 tunesOff, timed; bool correct, wrong; };
-    const Case cases[] = {{0, 0, true, true}, {1, 0, false, false}, {0, 1, true, false}};
+    struct Case { const char *mode; TuneMode tuneMode; bool correct, wrong; };
+    const Case cases[] = {{"short tunes", TuneMode::ShortTunes, true, true},
+                          {"no tunes", TuneMode::NoTunes, false, false},
+                          {"timed game", TuneMode::Timed, true, false}};
     for (const Case &c : cases) {
-        zuno().TunesOff = c.tunesOff;
-        zuno().TimedModeOn = c.timed;
+        zuno().CurrentTuneMode = c.tuneMode;
         clearSequencerLog();
         zuno().PlayCorrect();
-        EXPECT_EQ(sequencerLog().contains("FileName=74.MID"), c.correct) << c.tunesOff << c.timed;
+        EXPECT_EQ(sequencerLog().contains("FileName=74.MID"), c.correct) << c.mode;
         clearSequencerLog();
         zuno().PlayWrong();
-        EXPECT_EQ(sequencerLog().contains("FileName=73.MID"), c.wrong) << c.tunesOff << c.timed;
+        EXPECT_EQ(sequencerLog().contains("FileName=73.MID"), c.wrong) << c.mode;
         if (!c.wrong) {
             EXPECT_TRUE(sequencerLog().isEmpty()) << "a silent tune does not touch the device";
         }
@@ -67,7 +68,8 @@ QStringList filesStarted(const QStringList &log)
 
 struct PhraseCase {
     const char *name;
-    int16 shortTunes, wildsDisabled;
+    TuneMode tuneMode;             // the short phrases, or the long ones
+    int16 wildsDisabled;
     std::vector<int> tiles;        // turned in this order, each followed by its display-pause tick
     QStringList expected;          // the files started, in order
 };
@@ -77,7 +79,7 @@ class PhraseTest : public ZunoTest, public ::testing::WithParamInterface<PhraseC
 TEST_P(PhraseTest, EachTurnedTilePlaysThePhraseItsPairAndTheWildCardsCallFor)
 {
     const PhraseCase &c = GetParam();
-    zuno().ShortTunesOn = c.shortTunes;
+    zuno().CurrentTuneMode = c.tuneMode;
     zuno().WildsDisabled = c.wildsDisabled;
     zuno().Timer3.fire();
     clearSequencerLog();
@@ -89,18 +91,21 @@ TEST_P(PhraseTest, EachTurnedTilePlaysThePhraseItsPairAndTheWildCardsCallFor)
 INSTANTIATE_TEST_SUITE_P(
     Tries, PhraseTest,
     ::testing::Values(
-        PhraseCase{"pair_found", 1, 0, {9, 10}, {"5C.MID", "5D.MID", "5.MID"}},
-        PhraseCase{"miss_then_openings_again", 1, 0, {9, 11, 9}, {"5C.MID", "6C.MID", "5C.MID"}},
-        PhraseCase{"wild_first", 1, 0, {23, 1}, {"12C.MID", "12D.MID", "12.MID"}},
-        PhraseCase{"wild_second", 1, 0, {9, 24}, {"5C.MID", "12D.MID", "12.MID"}},
-        PhraseCase{"both_wild", 1, 0, {23, 24}, {"12C.MID", "12D.MID", "12.MID"}},
-        PhraseCase{"answer_after_a_wild_try_took_the_opening", 1, 0, {9, 23, 10}, {"5C.MID", "12D.MID", "12.MID", "5D.MID"}},
-        PhraseCase{"second_wild_opens_again_later", 1, 0, {23, 1, 24}, {"12C.MID", "12D.MID", "12.MID", "12C.MID"}},
-        PhraseCase{"wilds_off_an_ordinary_pair", 1, 1, {23, 24}, {"12C.MID", "12D.MID", "12.MID"}},
-        PhraseCase{"long_phrases_keep_their_letter_case", 0, 0, {25, 26, 31, 32, 1, 2},
+        PhraseCase{"pair_found", TuneMode::ShortTunes, 0, {9, 10}, {"5C.MID", "5D.MID", "5.MID"}},
+        PhraseCase{"miss_then_openings_again", TuneMode::ShortTunes, 0, {9, 11, 9}, {"5C.MID", "6C.MID", "5C.MID"}},
+        PhraseCase{"wild_first", TuneMode::ShortTunes, 0, {23, 1}, {"12C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"wild_second", TuneMode::ShortTunes, 0, {9, 24}, {"5C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"both_wild", TuneMode::ShortTunes, 0, {23, 24}, {"12C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"answer_after_a_wild_try_took_the_opening", TuneMode::ShortTunes, 0, {9, 23, 10},
+                   {"5C.MID", "12D.MID", "12.MID", "5D.MID"}},
+        PhraseCase{"second_wild_opens_again_later", TuneMode::ShortTunes, 0, {23, 1, 24},
+                   {"12C.MID", "12D.MID", "12.MID", "12C.MID"}},
+        PhraseCase{"wilds_off_an_ordinary_pair", TuneMode::ShortTunes, 1, {23, 24}, {"12C.MID", "12D.MID", "12.MID"}},
+        PhraseCase{"long_phrases_keep_their_letter_case", TuneMode::LongTunes, 0, {25, 26, 31, 32, 1, 2},
                    {"13a.MID", "13B.MID", "13.MID", "16A.MID", "16b.MID", "16.MID", "1A.MID", "1B.MID", "1.MID"}},
-        PhraseCase{"long_wild_opening", 0, 0, {23, 1}, {"12A.MID", "12B.MID", "12.MID"}},
-        PhraseCase{"long_pair_twelve_with_wilds_off", 0, 1, {23, 24}, {"12a.MID", "12B.MID", "12.MID"}}),
+        PhraseCase{"long_wild_opening", TuneMode::LongTunes, 0, {23, 1}, {"12A.MID", "12B.MID", "12.MID"}},
+        PhraseCase{"long_pair_twelve_with_wilds_off", TuneMode::LongTunes, 1, {23, 24},
+                   {"12a.MID", "12B.MID", "12.MID"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ZunoTest, TheLastPairOfTheExpertBoardPlaysItsOwnTunes)
@@ -128,11 +133,9 @@ TEST_F(ZunoTest, AWildTileIsClearedTheMomentItIsTurnedWithSound)
 TEST_F(ZunoTest, SilentModesChangeNothingWhenATileIsTurned)
 {
     Zuno &z = zuno();
-    for (auto silence : {+[](Zuno &w) { w.TunesOff = 1; }, +[](Zuno &w) { w.TimedModeOn = 1; }}) {
+    for (TuneMode silent : {TuneMode::NoTunes, TuneMode::Timed}) {
         z.ChangeLevels();
-        z.TunesOff = 0;
-        z.TimedModeOn = 0;
-        silence(z);
+        z.CurrentTuneMode = silent;
         z.Timer3.fire();
         clearSequencerLog();
         turn(23);
@@ -187,10 +190,8 @@ TEST_F(ZunoTest, MatchTuneRequestsNameThePairAndAreTakenBack)
 TEST_F(ZunoTest, AFoundPairIsSilentWithoutTunesOrInTheTimedGame)
 {
     Zuno &z = zuno();
-    for (auto silence : {+[](Zuno &w) { w.TunesOff = 1; }, +[](Zuno &w) { w.TimedModeOn = 1; }}) {
-        z.TunesOff = 0;
-        z.TimedModeOn = 0;
-        silence(z);
+    for (TuneMode silent : {TuneMode::NoTunes, TuneMode::Timed}) {
+        z.CurrentTuneMode = silent;
         z.MatchTuneRequests[1] = TuneRequested;
         clearSequencerLog();
         z.PlayTuneB();

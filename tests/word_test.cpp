@@ -884,7 +884,7 @@ TEST(TauntTest, TheTauntIsADrawOfOneToThirtySevenAfterAReseed)
 TEST_F(WordTest, ATimedGameHasNeitherEndDisplayNorTaunt)
 {
     Zuno &z = zuno();
-    z.TimedModeOn = 1;
+    z.CurrentTuneMode = TuneMode::Timed;
     z.Timer1.setEnabled(true);
     z.Timer4.setEnabled(true);
     z.GuessVerdict = Verdict::WrongGuess;

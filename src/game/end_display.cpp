@@ -4,7 +4,7 @@
 // word(s) in turn, until the next new game stops it.
 void Zuno::Timer1_Timer()
 {
-    if (TimedModeOn == 1)
+    if (TimedModeOn())
         return;
     lblplayer1->setVisible(false);
     lblplayer2->setVisible(false);
@@ -13,7 +13,7 @@ void Zuno::Timer1_Timer()
     lblTries->setVisible(false);
     lblNana->setVisible(true);
     if (IsTwoPlayer == 1)
-        Timer1.setInterval(4000);
+        Timer1.setInterval(Intervals::EndDisplayNextTick);
 
     ++EndTicks;
     ++EndPhase;
@@ -69,7 +69,7 @@ void Zuno::Timer1_Timer()
 // The end of the pause after a wrong guess: a taunt, and the board opens again.
 void Zuno::Timer4_Timer()
 {
-    if (TimedModeOn != 1) {
+    if (!TimedModeOn()) {
         lblNana->setVisible(true);
         lblTries->setVisible(false);
         random.randomize();
@@ -84,9 +84,7 @@ void Zuno::Timer4_Timer()
         // judging it. Opening it here would let a third tile in, and no try
         // would ever be judged again.
         if (!Timer3.Enabled()) {
-            for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
-                if (TileStates[TileLoopIndex] == FaceDown)
-                    G[TileLoopIndex]->setEnabled(true);
+            enableFaceDownTiles(true);
             form->setMousePointer(platform::Pointer::Crosshair);
         }
         GuessVerdict = Verdict::PlayOn;

@@ -4,8 +4,8 @@
 // face tick only fetches pictures.
 void Zuno::BuildPictureTables()
 {
-    FirstFrames[1] = FirstFrames[2] = 1;
-    LastFrames[1] = LastFrames[2] = 8;
+    FirstFrames[1] = FirstFrames[2] = TileFaces::ObjectFrames.first;
+    LastFrames[1] = LastFrames[2] = int16(FirstFrames[1] + FramesPerObject - 1);
     CurrentFrames[1] = FirstFrames[1];
     CurrentFrames[2] = FirstFrames[2];
     FlagItems[1] = FlagItems[2] = NextFlagItem;
@@ -28,7 +28,6 @@ void Zuno::BuildPictureTables()
 
 void Zuno::Timer2_Timer()
 {
-    constexpr int BlankFace = 325;
     const OneBased<int16, AllTiles> *items = nullptr;
     switch (ObjectSet) {
     case Objects::AnythingThatMoves:
@@ -41,7 +40,7 @@ void Zuno::Timer2_Timer()
     }
     for (FaceLoopIndex = 1; FaceLoopIndex <= TileCount; ++FaceLoopIndex)
         if (TileStates[FaceLoopIndex] >= FaceUp)
-            G[FaceLoopIndex]->setPicture({&ImageList1, items ? (*items)[FaceLoopIndex] : BlankFace});
+            G[FaceLoopIndex]->setPicture({&ImageList1, items ? (*items)[FaceLoopIndex] : TileFaces::BlankFace});
 }
 
 void Zuno::Animated()

@@ -20,7 +20,7 @@ void Zuno::ChangeLevels()
     case Level::Expert: Setup6by12(); break;
     }
     TilesInTry = 0;
-    if (TimedModeOn == 1) {
+    if (TimedModeOn()) {
         TimedGame();
         return;
     }
@@ -33,7 +33,7 @@ void Zuno::ChangeLevels()
 void Zuno::NewGame()
 {
     TryCount = 0;
-    AnimationInterval = 100;
+    AnimationInterval = Intervals::FirstAnimation;
     ElapsedSeconds = 0;
     CurrentPlayer = Players::FirstPlayer;
     Player1Tries = 0;
@@ -49,7 +49,7 @@ void Zuno::NewGame()
     EndPhase = 0;
     // A wild opening left unanswered by the last game does not carry into this one.
     WildAnswerPending = 0;
-    Timer1.setInterval(9000);
+    Timer1.setInterval(Intervals::EndDisplayFirstTick);
     Timer1.setEnabled(false);
     Timer2.setEnabled(true);
     Timer3.setEnabled(true);
@@ -67,8 +67,8 @@ void Zuno::NewGame()
         G[i]->setPicture(list2(BoardPictures::TileBack));
     }
     lblNana->setForeColor(QColor(255, 255, 255));
-    Timer5.setInterval(3000);
-    if (TimedModeOn != 1)
+    Timer5.setInterval(Intervals::ClockFirstTick);
+    if (!TimedModeOn())
         Timer5.setEnabled(false);
     form->setMousePointer(platform::Pointer::Crosshair);
 }

@@ -46,11 +46,9 @@ void Zuno::Setup1Player()
     if (IsTwoPlayer == 0)
         return;
     IsTwoPlayer = 0;
-    WordSource = Source::ComputerWords;
+    chooseWordSource(Source::ComputerWords);
     showPlayerChoice(0);
     mnuUserWord->setEnabled(false);
-    mnuUserWord->setChecked(false);
-    mnuComputerWord->setChecked(true);
     showPlayerLines(0);
     ChangeLevels();
 }
@@ -89,7 +87,7 @@ bool Zuno::GetPlayersNames()
     if (!askName("PLAYER 1", Player1Name) || !askName("PLAYER 2", Player2Name))
         return false;
     if (!askComputerWords())
-        WordSource = Source::UserWords;
+        chooseWordSource(Source::UserWords);
     return true;
 }
 

@@ -11,7 +11,6 @@ struct ProgramState : ScoreTables {
     QString GuessText;
 
     std::int32_t RecordLength = 0;
-    int16 ScoreFileNumber = 0;
     int16 RecordNumber = 0;
     ScoreRecord RecordBuffer;
     // Bytes of the record read at start-up that no table holds, written back as

@@ -1,5 +1,7 @@
 #include "game/zuno.h"
 
+#include <algorithm>
+
 // Deals one slot: draws until the value differs from every slot dealt before.
 // Every draw takes its range from TileCount. There is no retry limit: a free
 // value always remains, and the draw is uniform, so the loop ends.
@@ -17,17 +19,15 @@ void Zuno::dealSlot(int slot, bool reseedEveryDraw)
     }
 }
 
+// The board just laid out says how far the deal goes: a Beginner or
+// Intermediate board ends here, an Expert board goes on in Scramble2.
 void Zuno::Scramble()
 {
     random.randomize();
     TileSlots[1] = int16(random.between1And(TileCount));
-    for (int slot = 2; slot <= BoardTiles::Beginner; ++slot)
+    for (int slot = 2; slot <= std::min<int>(TileCount, BoardTiles::Intermediate); ++slot)
         dealSlot(slot, true);
-    if (SkillLevel == Level::Beginner)
-        return;
-    for (int slot = BoardTiles::Beginner + 1; slot <= BoardTiles::Intermediate; ++slot)
-        dealSlot(slot, true);
-    if (SkillLevel == Level::Expert)
+    if (TileCount > BoardTiles::Intermediate)
         Scramble2();
 }
 

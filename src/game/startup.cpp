@@ -95,7 +95,6 @@ void Zuno::Form_Load()
 
     mnu4X10->setChecked(true);
     MnuAnything->setChecked(true);
-    mnuComputerWord->setChecked(true);
     mnuUserWord->setEnabled(false);
     mnuShortTunes->setChecked(true);
 
@@ -122,22 +121,21 @@ void Zuno::GetVars()
 {
     ObjectSet = Objects::AnythingThatMoves;
     GuessVerdict = Verdict::PlayOn;
-    AnimationInterval = 100;
-    TimedModeOn = 0;
+    AnimationInterval = Intervals::FirstAnimation;
     IsTwoPlayer = 0;
     shared.RecordLength = ScoreRecord::Length;
-    shared.ScoreFileNumber = 1;
     shared.RecordNumber = 1;
-    WordSource = Source::ComputerWords;
-    DisplayPause = 1825;
-    FirstTilePause = 2325;
+    chooseWordSource(Source::ComputerWords);
+    DisplayPause = Intervals::StartDisplayPause;
+    FirstTilePause = Intervals::StartFirstTilePause;
     SkillLevel = Level::Intermediate;
-    ShortTunesOn = 1;
+    // Short Tunes, with the pauses above until a mode is chosen.
+    CurrentTuneMode = TuneMode::ShortTunes;
     MaxTiles = AllTiles;
-    NextFlagItem = 289;
-    NextNumberItem = 326;
-    NextCardItem = 362;
-    FramesPerObject = 8;
+    NextFlagItem = TileFaces::FlagFaces.first;
+    NextNumberItem = TileFaces::NumberFaces.first;
+    NextCardItem = TileFaces::CardFaces.first;
+    FramesPerObject = TileFaces::FramesPerObject;
 
     BuildPictureTables();
     OpenScoreFile();

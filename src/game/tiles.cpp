@@ -7,7 +7,7 @@ using platform::numberText;
 void Zuno::G_Click(int index)
 {
     ClickedTile = int16(index);
-    if (TimedModeOn == 0) {
+    if (!TimedModeOn()) {
         lblNana->setVisible(false);
         if (IsTwoPlayer == 0)
             lblTries->setVisible(true);
@@ -46,7 +46,7 @@ void Zuno::G_Click(int index)
     TurnedTile = ClickedTile;
     PlayTune();
     if (ObjectSet > Objects::AnythingThatMoves)
-        Timer2.setInterval(500);
+        Timer2.setInterval(Intervals::StillFaces);
     MouseDisable();
 }
 
@@ -67,14 +67,19 @@ void Zuno::Timer3_Timer()
     MouseEnable();
 }
 
+void Zuno::enableFaceDownTiles(bool enabled)
+{
+    for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
+        if (TileStates[TileLoopIndex] == FaceDown)
+            G[TileLoopIndex]->setEnabled(enabled);
+}
+
 void Zuno::MouseEnable()
 {
     if (TilesInTry == 2)
         Match();
     if (GuessVerdict == Verdict::PlayOn) {
-        for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
-            if (TileStates[TileLoopIndex] == FaceDown)
-                G[TileLoopIndex]->setEnabled(true);
+        enableFaceDownTiles(true);
         form->setMousePointer(platform::Pointer::Crosshair);
     }
     Timer3.setEnabled(false);
@@ -102,7 +107,7 @@ void Zuno::Match()
                 MatchTuneRequests[first] = TuneRequested;
                 PlayTuneB();
                 MatchTuneRequests[first] = 0;
-                if (TimedModeOn != 1)
+                if (!TimedModeOn())
                     GuessTheWord();
                 PairsRewarded[first] = 1;
             }

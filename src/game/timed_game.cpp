@@ -9,16 +9,15 @@ using platform::numberText;
 
 namespace {
 
-constexpr int ClockTick = 1000;
 constexpr int16 LongestTime = 32000;
 
 } // namespace
 
 // Every new game in timed mode ends here instead of drawing a word: one
-// player, no wild cards, and the clock.
+// player, computer words, no wild cards, and the clock. The display pauses
+// and the menu's marks came with the mode's choice and stay as they are.
 void Zuno::TimedGame()
 {
-    setTuneMode(TuneMode::Timed);
     WildsDisabled = 1;
     ElapsedSeconds = 0;
     IsTwoPlayer = 0;
@@ -34,7 +33,6 @@ void Zuno::startTheClock()
     lblNana->setVisible(true);
     lblNana->setCaption(QStringLiteral("Clear the Board:"));
     lblNana->setForeColor(QColor(255, 255, 0));
-    setPauses(TuneMode::Timed);
     Timer5.setEnabled(true);
     // Cuts off the new-game tune that started a moment before.
     startTune(Tunes::TimedStartTune);
@@ -44,7 +42,7 @@ void Zuno::startTheClock()
 // tick too. A board cleared between two ticks ends at the next one.
 void Zuno::Timer5_Timer()
 {
-    Timer5.setInterval(ClockTick);
+    Timer5.setInterval(Intervals::ClockTick);
     lblNana->setCaption(QStringLiteral("Time - ") + numberText(ElapsedSeconds) + QStringLiteral("  Seconds,   ") +
                         numberText(TilesCleared) + QStringLiteral(" Cleared"));
     ElapsedSeconds = std::min<int16>(saturatingAdd(ElapsedSeconds, 1), LongestTime);
@@ -60,6 +58,6 @@ void Zuno::PicRS_Click()
     PicRS->setPicture(list2(BoardPictures::Restart.pressed));
     ChangeLevels();
     PicRS->setPicture(list2(BoardPictures::Restart.up));
-    if (TimedModeOn == 1)
+    if (TimedModeOn())
         startTheClock();
 }

@@ -1,38 +1,34 @@
 #include "game/zuno.h"
 
-// The three tune modes exclude one another: each sets all three flags, its
-// own display pauses and the three check marks, whoever chooses it (its menu
-// item, the two-player set-up or the timed game).
+#include <algorithm>
+
+// The three tune modes exclude one another: each sets the mode, its own
+// display pauses and the three check marks, whoever chooses it (its menu item
+// or the two-player set-up).
 
 namespace {
 
-struct ModeChoice { int16 shortTunesOn, tunesOff, timedModeOn, displayPause, firstTilePause; };
-constexpr ModeChoice ModeChoices[] = {{1, 0, 0, 1820, 2325},   // Short Tunes
-                                      {0, 1, 0, 1000, 1000},   // No Tunes
-                                      {0, 0, 1, 500, 1000}};   // Timed Game
+struct ModeChoice { TuneMode mode; int16 displayPause, firstTilePause; };
+constexpr ModeChoice ModeChoices[] = {{TuneMode::ShortTunes, 1820, 2325},
+                                      {TuneMode::NoTunes, 1000, 1000},
+                                      {TuneMode::Timed, 500, 1000}};
 
 } // namespace
 
-void Zuno::setPauses(TuneMode mode)
-{
-    const ModeChoice &c = ModeChoices[int(mode)];
-    DisplayPause = c.displayPause;
-    FirstTilePause = c.firstTilePause;
-}
-
 void Zuno::setTuneMode(TuneMode mode)
 {
-    const ModeChoice &c = ModeChoices[int(mode)];
-    // The timed game takes the word-source check mark away; its games are
-    // computer-word games, and that is what the mark shows again once it is left.
-    if (TimedModeOn == 1 && c.timedModeOn == 0) {
-        mnuComputerWord->setChecked(WordSource == Source::ComputerWords);
-        mnuUserWord->setChecked(WordSource == Source::UserWords);
-    }
-    ShortTunesOn = c.shortTunesOn;
-    TunesOff = c.tunesOff;
-    TimedModeOn = c.timedModeOn;
-    setPauses(mode);
+    const ModeChoice &c = *std::find_if(std::begin(ModeChoices), std::end(ModeChoices),
+                                        [mode](const ModeChoice &m) { return m.mode == mode; });
+    // The timed game draws no word and takes the computer-word mark away; its
+    // games are computer-word games all the same, and the mark says so again
+    // once it is left.
+    if (mode == TuneMode::Timed)
+        mnuComputerWord->setChecked(false);
+    else if (TimedModeOn())
+        chooseWordSource(WordSource);
+    CurrentTuneMode = mode;
+    DisplayPause = c.displayPause;
+    FirstTilePause = c.firstTilePause;
     mnuShortTunes->setChecked(mode == TuneMode::ShortTunes);
     mnuNoTunes->setChecked(mode == TuneMode::NoTunes);
     mnucontinuous->setChecked(mode == TuneMode::Timed);
@@ -50,7 +46,7 @@ void Zuno::wildCardsOnInAnimatedSet()
 
 void Zuno::mnuShortTunes_Click()
 {
-    if (ShortTunesOn == 1)
+    if (ShortTunesOn())
         return;
     setTuneMode(TuneMode::ShortTunes);
     wildCardsOnInAnimatedSet();
@@ -60,7 +56,7 @@ void Zuno::mnuShortTunes_Click()
 // No Tunes leaves the wild cards as they were, and lets them be switched in any set.
 void Zuno::mnuNoTunes_Click()
 {
-    if (TunesOff == 1)
+    if (TunesOff())
         return;
     setTuneMode(TuneMode::NoTunes);
     mnuDisableWilds->setEnabled(true);
@@ -71,11 +67,10 @@ void Zuno::mnuNoTunes_Click()
 // TimedGame sets the rest.
 void Zuno::mnucontinuous_Click()
 {
-    if (TimedModeOn == 1)
+    if (TimedModeOn())
         return;
     setTuneMode(TuneMode::Timed);
     showPlayerChoice(0);
-    mnuComputerWord->setChecked(false);
     mnuDisableWilds->setEnabled(false);
     showPlayerLines(0);
     ChangeLevels();

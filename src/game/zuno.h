@@ -8,6 +8,7 @@
 #include "game/services.h"
 #include "platform/record_file.h"
 #include "ui/board_pictures.h"
+#include "ui/tile_faces.h"
 #include "ui/zuno_window.h"
 
 class FrmOpen;
@@ -127,18 +128,24 @@ private:
     void layOutBoard(const BoardGeometry &board);
     void dealSlot(int slot, bool reseedEveryDraw);
     QString drawWord();
+    // A level draws its words from the length classes 1..n: n is 1 at
+    // Beginner, 2 at Intermediate and 3 at Expert.
+    int wordLengthClasses() const;
+    static int lettersOfClass(int lengthClass) { return 4 + lengthClass; }
+    // Where the hidden words come from, with its two check marks, whoever chooses it.
+    void chooseWordSource(int16 source);
     bool askComputerWords();
     void chooseLevel(int16 level);
     void chooseObjectSet(int16 set);
-    // The tune mode with its flags, display pauses and check marks, whoever chooses it.
-    enum class TuneMode { ShortTunes, NoTunes, Timed };
+    // The tune mode with its display pauses and check marks, whoever chooses it.
     void setTuneMode(TuneMode mode);
-    void setPauses(TuneMode mode);
     void wildCardsOnInAnimatedSet();
     // The number of players on the toolbar and in the menu, and under the board.
     void showPlayerChoice(int16 twoPlayers);
     void showPlayerLines(int16 twoPlayers);
     void startTheClock();
+    // Locks or opens the tiles still face down; turned and cleared ones stay locked.
+    void enableFaceDownTiles(bool enabled);
     void enterScore(const TableEntry &entry, int16 score, const QString &title);
     void showScoreWindow();
 };

@@ -22,6 +22,11 @@ namespace Verdict { constexpr int16 WrongGuess = 0, WordGuessed = 1, PlayOn = 2;
 namespace Source { constexpr int16 ComputerWords = 0, UserWords = 1; }
 namespace Players { constexpr int16 FirstPlayer = 0, SecondPlayer = 1; }
 
+// Which tunes sound, and whether games are timed. The Game menu chooses the
+// first three; no menu item chooses LongTunes, in which the tiles play their
+// long phrases.
+enum class TuneMode : int16 { ShortTunes, NoTunes, Timed, LongTunes };
+
 inline int16 otherPlayer(int16 player)
 {
     return player == Players::FirstPlayer ? Players::SecondPlayer : Players::FirstPlayer;
@@ -44,9 +49,7 @@ struct ZunoState {
     int16 SkillLevel = 0;
     int16 ObjectSet = 0;
     int16 WildsDisabled = 0;
-    int16 ShortTunesOn = 0;
-    int16 TunesOff = 0;
-    int16 TimedModeOn = 0;
+    TuneMode CurrentTuneMode = TuneMode::ShortTunes;
     int16 DisplayPause = 0;
     int16 FirstTilePause = 0;
     int16 IsTwoPlayer = 0;
@@ -125,6 +128,11 @@ struct ZunoState {
     int16 WildInTry = 0;
     QString EnteredName;
     int16 TileLoopIndex = 0;
+
+    // The tune mode as the procedures read it.
+    bool ShortTunesOn() const { return CurrentTuneMode == TuneMode::ShortTunes; }
+    bool TunesOff() const { return CurrentTuneMode == TuneMode::NoTunes; }
+    bool TimedModeOn() const { return CurrentTuneMode == TuneMode::Timed; }
 };
 
 // Adds without leaving the 16-bit range: counters that a very long game could

@@ -51,10 +51,6 @@ public:
     int Top() const { return top; }
     int Width() const { return width; }
     int Height() const { return height; }
-    void setLeft(int value) { place(value, top, width, height); }
-    void setTop(int value) { place(left, value, width, height); }
-    void setWidth(int value) { place(left, top, value, height); }
-    void setHeight(int value) { place(left, top, width, value); }
     void place(int leftTwips, int topTwips, int widthTwips, int heightTwips);
     QRect pixelRect() const;
 

@@ -46,9 +46,4 @@ void Random::randomize()
     splitMix(state);
 }
 
-void Random::seed(std::uint64_t seedValue)
-{
-    state = seedValue;
-}
-
 } // namespace platform

@@ -19,7 +19,6 @@ public:
     virtual float next();           // uniform in [0, 1), single precision
     int between1And(int n);         // 1..n: integer part of next() * n, plus 1
     virtual void randomize();       // reseed from the clock
-    void seed(std::uint64_t seed);
 
 private:
     std::uint64_t state;

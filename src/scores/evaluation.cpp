@@ -25,7 +25,7 @@ void Zuno::CheckScores()
         return;
     ScoresEvaluated = 1;
 
-    if (TimedModeOn == 1) {
+    if (TimedModeOn()) {
         const TableEntry best = timeEntry(shared, SkillLevel);
         // An equal time is not a better one.
         if (ElapsedSeconds < best.score) {

@@ -27,14 +27,14 @@ void Zuno::startTune(const QString &fileName)
 
 void Zuno::PlayCorrect()
 {
-    if (TunesOff == 1)
+    if (TunesOff())
         return;
     startTune(Tunes::CorrectTune);
 }
 
 void Zuno::PlayWrong()
 {
-    if (TunesOff == 1 || TimedModeOn == 1)
+    if (TunesOff() || TimedModeOn())
         return;
     startTune(Tunes::WrongTune);
 }

@@ -4,7 +4,7 @@
 // The caller names the pair by a request mark at its first tile.
 void Zuno::PlayTuneB()
 {
-    if (TunesOff == 1 || TimedModeOn == 1)
+    if (TunesOff() || TimedModeOn())
         return;
     closeTuneDevice();
     for (int i = 1; i <= 71; i += 2) {

@@ -34,13 +34,13 @@ QString answer(int pair, bool shortTunes)
 // wild card plays pair 12's phrases, whatever tile goes with it.
 void Zuno::PlayTune()
 {
-    if (TunesOff == 1 || TimedModeOn == 1)
+    if (TunesOff() || TimedModeOn())
         return;
     platform::MMControl &mm = frmOpen.MMControl1;
     mm.setWait(false);
     closeTuneDevice();
 
-    const bool shortTunes = ShortTunesOn != 0;
+    const bool shortTunes = ShortTunesOn();
     const int t = TurnedTile;
     const int pair = (t + 1) / 2;
     if (WildAnswerPending == 1 && TilesInTry == 2) {

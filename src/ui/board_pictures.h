@@ -20,6 +20,6 @@ constexpr Button Numbers{20, 19};   // the one pair whose pressed picture comes 
 constexpr Button OnePlayer{21, 22};
 constexpr Button TwoPlayers{23, 24};
 
-constexpr int of(Button button, bool pressed) { return pressed ? button.pressed : button.up; }
+constexpr int Count = 24;
 
 } // namespace BoardPictures

@@ -11,6 +11,7 @@
 #include "platform/shape.h"
 #include "platform/text_box.h"
 #include "platform/timer.h"
+#include "ui/timer_intervals.h"
 
 #include <QMainWindow>
 #include <array>
@@ -62,11 +63,11 @@ public:
         mnuUserWord, mnuComputerWord;
     std::unique_ptr<MenuItem> mnuShowHelp, mnusep3, MnuAbout;
 
-    Timer Timer1{9000, false};
-    Timer Timer2{100, true};
-    Timer Timer3{1825, true};
-    Timer Timer4{10750, false};
-    Timer Timer5{3000, true};
+    Timer Timer1{Intervals::EndDisplayFirstTick, false};
+    Timer Timer2{Intervals::FirstAnimation, true};
+    Timer Timer3{Intervals::StartDisplayPause, true};
+    Timer Timer4{Intervals::WrongGuessLock, false};
+    Timer Timer5{Intervals::ClockFirstTick, true};
 
     // The picture of item n of ImageList2, as toolbar and tile backs use it.
     platform::Picture list2(int item) const { return {&ImageList2, item}; }

@@ -1,17 +1,28 @@
 #include "game/zuno.h"
 
-// One word draw: at Intermediate and Expert the length class first, then the
+int Zuno::wordLengthClasses() const
+{
+    switch (SkillLevel) {
+    case Level::Beginner: return 1;
+    case Level::Intermediate: return 2;
+    default: return 3;
+    }
+}
+
+// One word draw: the length class first where there is a choice, then the
 // slot. An empty slot gives an empty word, and the caller draws again.
 QString Zuno::drawWord()
 {
     constexpr int DrawnSlots = 301;
-    if (SkillLevel == Level::Beginner) {
-        WordIndex = int16(random.between1And(DrawnSlots));
-        return FiveLetterWords[WordIndex];
+    const int classes = wordLengthClasses();
+    // A level of one class draws none, and the class drawn last stays on record.
+    int lengthClass = 1;
+    if (classes > 1) {
+        WordLengthClass = int16(random.between1And(classes));
+        lengthClass = WordLengthClass;
     }
-    WordLengthClass = int16(random.between1And(SkillLevel == Level::Expert ? 3 : 2));
     WordIndex = int16(random.between1And(DrawnSlots));
-    switch (WordLengthClass) {
+    switch (lengthClass) {
     case 1: return FiveLetterWords[WordIndex];
     case 2: return SixLetterWords[WordIndex];
     default: return SevenLetterWords[WordIndex];

@@ -28,16 +28,12 @@ void Zuno::GuessTheWord()
             // The game is won: a tick of the display pause under the strip may
             // have opened the board, and a click before the end display would
             // count a try the tables keep and cut off the jingle.
-            for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
-                if (TileStates[TileLoopIndex] == FaceDown)
-                    G[TileLoopIndex]->setEnabled(false);
+            enableFaceDownTiles(false);
             form->setMousePointer(platform::Pointer::Arrow);
         } else {
             GuessVerdict = Verdict::WrongGuess;
             Timer4.setEnabled(true);
-            for (TileLoopIndex = 1; TileLoopIndex <= TileCount; ++TileLoopIndex)
-                if (TileStates[TileLoopIndex] == FaceDown)
-                    G[TileLoopIndex]->setEnabled(false);
+            enableFaceDownTiles(false);
             PlayWrong();
         }
     }

@@ -12,30 +12,24 @@ bool Zuno::askComputerWords()
 // The maximum in the prompt is advice only: an entry is taken as typed, in upper case.
 void Zuno::GetUserWords()
 {
-    WordSource = Source::UserWords;
-    mnuUserWord->setChecked(true);
-    mnuComputerWord->setChecked(false);
+    chooseWordSource(Source::UserWords);
 
+    // The prompt names the length of the longest word the level would draw.
     const QString prompt = QStringLiteral("  Enter your word.  -  (Max. %1 characters)   ")
-                               .arg(SkillLevel == Level::Beginner ? 5 : SkillLevel == Level::Intermediate ? 6 : 7);
+                               .arg(lettersOfClass(wordLengthClasses()));
     const QString lookAway = QStringLiteral("  -   PLEASE LOOK AWAY");
-    auto computerWordsInstead = [this] {
-        WordSource = Source::ComputerWords;
-        mnuUserWord->setChecked(false);
-        mnuComputerWord->setChecked(true);
-    };
     // Every prompt asks again until it gets a word, unless the game is quitting.
     QString firstEntry, secondEntry;
     while ((firstEntry = dialogs.InputBox(Player1Name + prompt, Player2Name + lookAway)).isEmpty()) {
         if (askComputerWords() || dialogs.quitting()) {
-            computerWordsInstead();
+            chooseWordSource(Source::ComputerWords);
             return;
         }
     }
     // No here asks player 2 again; player 1's entry stands.
     while ((secondEntry = dialogs.InputBox(Player2Name + prompt, Player1Name + lookAway)).isEmpty()) {
         if (askComputerWords() || dialogs.quitting()) {
-            computerWordsInstead();
+            chooseWordSource(Source::ComputerWords);
             return;
         }
     }

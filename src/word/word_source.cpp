@@ -1,18 +1,21 @@
 #include "game/zuno.h"
 
+void Zuno::chooseWordSource(int16 source)
+{
+    WordSource = source;
+    mnuComputerWord->setChecked(source == Source::ComputerWords);
+    mnuUserWord->setChecked(source == Source::UserWords);
+}
+
 // Either item starts a new game every time, also when it is already checked.
 void Zuno::mnuComputerWord_Click()
 {
-    WordSource = Source::ComputerWords;
+    chooseWordSource(Source::ComputerWords);
     ChangeLevels();
-    mnuUserWord->setChecked(false);
-    mnuComputerWord->setChecked(true);
 }
 
 void Zuno::mnuUserWord_Click()
 {
-    WordSource = Source::UserWords;
-    mnuUserWord->setChecked(true);
-    mnuComputerWord->setChecked(false);
+    chooseWordSource(Source::UserWords);
     ChangeLevels();
 }

@@ -3,6 +3,8 @@
 #include "bevel.h"
 #include "tile_back.h"
 
+#include "ui/board_pictures.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -327,35 +329,52 @@ Picture button(int item, BevelState state, std::function<void(QPainter &)> conte
 
 } // namespace
 
+// The numbers of ImageList2 are the game's own (ui/board_pictures.h); every
+// picture is put at its number, so the sheet cannot disagree with the game.
 PictureList imageList2()
 {
-    PictureList list;
-    list.push_back({TileSize, [](QPainter &p) { drawTileBack(p, BevelState::Raised); }, "tile back"});
-    list.push_back({TileSize, [](QPainter &p) { drawTileBack(p, BevelState::Pressed); }, "tile back lit"});
-
-    struct Pair { std::function<void(QPainter &)> content; QString what; bool pressedFirst; };
-    const Pair pairs[] = {
-        {[](QPainter &p) { drawBoardSize(p, "3 x 8"); }, "3 x 8", false},
-        {[](QPainter &p) { drawBoardSize(p, "4 x 10"); }, "4 x 10", false},
-        {[](QPainter &p) { drawBoardSize(p, "6 x 12"); }, "6 x 12", false},
-        {drawRestartArrow, "restart", false},
-        {drawCubes, "animated objects", false},
-        {drawFlags, "flags", false},
-        {drawCards, "cards", false},
-        {drawZigzags, "colours", false},
-        // The numbers pair alone keeps its pressed picture first.
-        {drawOneTwoThree, "numbers", true},
-        {[](QPainter &p) { drawPlayer(p, QPointF(24.5, 6.5)); }, "one player", false},
-        {[](QPainter &p) {
+    using namespace BoardPictures;
+    struct ToolbarButton { Button items; void (*content)(QPainter &); const char *what; };
+    static constexpr ToolbarButton buttons[] = {
+        {Beginner, [](QPainter &p) { drawBoardSize(p, "3 x 8"); }, "3 x 8"},
+        {Intermediate, [](QPainter &p) { drawBoardSize(p, "4 x 10"); }, "4 x 10"},
+        {Expert, [](QPainter &p) { drawBoardSize(p, "6 x 12"); }, "6 x 12"},
+        {Restart, drawRestartArrow, "restart"},
+        {AnimatedObjects, drawCubes, "animated objects"},
+        {Flags, drawFlags, "flags"},
+        {Cards, drawCards, "cards"},
+        {Colours, drawZigzags, "colours"},
+        {Numbers, drawOneTwoThree, "numbers"},
+        {OnePlayer, [](QPainter &p) { drawPlayer(p, QPointF(24.5, 6.5)); }, "one player"},
+        {TwoPlayers,
+         [](QPainter &p) {
              drawPlayer(p, QPointF(16.5, 6.5));
              drawPlayer(p, QPointF(32.5, 6.5));
-         }, "two players", false},
+         },
+         "two players"},
     };
-    for (const Pair &pair : pairs) {
-        const BevelState first = pair.pressedFirst ? BevelState::Pressed : BevelState::Raised;
-        const BevelState second = pair.pressedFirst ? BevelState::Raised : BevelState::Pressed;
-        list.push_back(button(int(list.size()) + 1, first, pair.content, pair.what));
-        list.push_back(button(int(list.size()) + 1, second, pair.content, pair.what));
+    static_assert(
+        [] {
+            int drawn[Count + 1] = {};
+            ++drawn[TileBack];
+            ++drawn[TileBackLit];
+            for (const ToolbarButton &b : buttons) {
+                ++drawn[b.items.up];
+                ++drawn[b.items.pressed];
+            }
+            for (int item = 1; item <= Count; ++item)
+                if (drawn[item] != 1)
+                    return false;
+            return true;
+        }(),
+        "every item of the list is drawn exactly once");
+
+    PictureList list(Count);
+    list[TileBack - 1] = {TileSize, [](QPainter &p) { drawTileBack(p, BevelState::Raised); }, "tile back"};
+    list[TileBackLit - 1] = {TileSize, [](QPainter &p) { drawTileBack(p, BevelState::Pressed); }, "tile back lit"};
+    for (const ToolbarButton &b : buttons) {
+        list[b.items.up - 1] = button(b.items.up, BevelState::Raised, b.content, b.what);
+        list[b.items.pressed - 1] = button(b.items.pressed, BevelState::Pressed, b.content, b.what);
     }
     return list;
 }
