@@ -53,6 +53,8 @@ const FaceCase Cases[] = {
     {"counting digit", objectItem(4), 8, AllEdges, true},
     {"jack-in-the-box", objectItem(8), 8, AllEdges, true},
     {"jumping jack", objectItem(9), 8, AllEdges, true},
+    {"caterpillar on its twig", objectItem(14), 8, Top | Bottom, true},
+    {"police kiosk and its sparkles", objectItem(17), 8, Top | Bottom, true},
     {"pendulum clock", objectItem(18), 8, Left | Right, true},
     {"lottery drum", objectItem(20), 8, AllEdges, true},
     {"clown", objectItem(23), 8, AllEdges, true},
