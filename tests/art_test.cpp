@@ -1,13 +1,16 @@
 // The tile faces as the game holds them: where a drawing wants a margin, its
-// subject keeps off the edge of the tile in every frame, at both pixel ratios.
+// subject keeps off the edge of the tile in every frame, at both pixel ratios;
+// and the playing cards stay readable, measured on their rendered pixels.
 #include "platform/picture_list.h"
 
 #include <QImage>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,8 @@ const FaceCase Cases[] = {
     {"counting digit", objectItem(4), 8, AllEdges, true},
     {"jack-in-the-box", objectItem(8), 8, AllEdges, true},
     {"jumping jack", objectItem(9), 8, AllEdges, true},
+    {"caterpillar on its twig", objectItem(14), 8, Top | Bottom, true},
+    {"police kiosk and its sparkles", objectItem(17), 8, Top | Bottom, true},
     {"pendulum clock", objectItem(18), 8, Left | Right, true},
     {"lottery drum", objectItem(20), 8, AllEdges, true},
     {"clown", objectItem(23), 8, AllEdges, true},
@@ -131,5 +136,129 @@ TEST(TileFaces, KeepTheirSubjectOffTheTileEdge)
                 EXPECT_EQ(changed, 0) << "item " << item << ": ring pixels that move against the first frame";
             }
         }
+    }
+}
+
+namespace {
+
+// The second eight of clubs is a jumbo figure with one big club, not a pip layout.
+constexpr int SecondEightOfClubs = 30;
+
+// Ink on a card: any pixel visibly off the card's white, so that the faint
+// anti-aliased rim of a figure touching a pip counts as touching.
+constexpr int InkLevel = 24;
+
+// The card's face inside its outline: the pixels that differ from the baize
+// (read in the tile's corner), less the outline and its soft rim.
+QRect cardInterior(const QImage &image, int ratio)
+{
+    const QRgb baize = image.pixel(0, 0);
+    QRect card;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (difference(image.pixel(x, y), baize) > PlainStep)
+                card |= QRect(x, y, 1, 1);
+    return card.adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+}
+
+bool isInk(const QImage &image, int x, int y)
+{
+    return difference(image.pixel(x, y), qRgb(255, 255, 255)) > InkLevel;
+}
+
+// Walking in from one side of the card (step +1 from the left, -1 from the
+// right): past the index's ink, then past the first run of `width` clear
+// columns. Returns the first column after that gutter, or -1 if there is none.
+int pastGutter(const std::vector<bool> &inkColumn, int from, int to, int step, int width)
+{
+    int x = from;
+    while (x != to && !inkColumn[x])
+        x += step;
+    for (int clear = 0; x != to; x += step) {
+        clear = inkColumn[x] ? 0 : clear + 1;
+        if (clear == width)
+            return x + step;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The two corner indexes (top left, and turned in the bottom right) each have
+// a column of their own, parted from the pips by a clear gutter, and the pips
+// sit in the middle of the card. Read from the rendered faces: a "10" that runs
+// into a pip column leaves no gutter, and a pip block pushed to one side shows
+// in its margins.
+TEST(CardFaces, KeepTheIndexClearOfThePipsAndThePipsCentred)
+{
+    const platform::PictureList faces(QStringLiteral("imagelist1"));
+    for (int ratio : {1, 2}) {
+        for (int pair = 1; pair <= 36; ++pair) {
+            if (pair == SecondEightOfClubs)
+                continue;
+            SCOPED_TRACE("card item " + std::to_string(cardItem(pair)) + " at ratio " + std::to_string(ratio));
+            const QImage image = face(faces, cardItem(pair), ratio);
+            const QRect inside = cardInterior(image, ratio);
+            std::vector<bool> inkColumn(image.width(), false);
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    if (isInk(image, x, y))
+                        inkColumn[x] = true;
+
+            // At least two pixels: the gap inside a "10" is less.
+            const int gutter = 2 * ratio;
+            const int pipsLeft = pastGutter(inkColumn, inside.left(), inside.right() + 1, 1, gutter);
+            const int pipsRight = pastGutter(inkColumn, inside.right(), inside.left() - 1, -1, gutter);
+            if (pipsLeft == -1 || pipsRight == -1) {
+                ADD_FAILURE() << "the " << (pipsLeft == -1 ? "top" : "bottom") << " index runs into the pips";
+                continue;
+            }
+            QRect pips;
+            for (int x = pipsLeft; x <= pipsRight; ++x)
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    if (isInk(image, x, y))
+                        pips |= QRect(x, y, 1, 1);
+            if (pips.isEmpty()) {
+                ADD_FAILURE() << "no pips between the indexes";
+                continue;
+            }
+
+            const int left = pips.left() - inside.left(), right = inside.right() - pips.right();
+            const int top = pips.top() - inside.top(), bottom = inside.bottom() - pips.bottom();
+            EXPECT_LE(std::abs(left - right), ratio) << "pip block margins: left " << left << ", right " << right;
+            EXPECT_LE(std::abs(top - bottom), ratio) << "pip block margins: top " << top << ", bottom " << bottom;
+        }
+    }
+}
+
+// A club and a spade of one rank lie on the same places; at ratio 1 each is
+// only a few pixels, and unless their silhouettes differ in a good share of
+// them (the club's round top lobe and notched sides against the spade's point)
+// a player cannot tell the two cards apart.
+TEST(CardFaces, TellClubsFromSpadesAtRatioOne)
+{
+    struct SameRank {
+        const char *rank;
+        int clubs, spades;
+        int symbols; // pips and the suits of the two indexes
+    };
+    const SameRank cases[] = {
+        {"ace", 12, 36, 3}, {"three", 15, 13, 5}, {"four", 34, 29, 6},  {"seven", 10, 2, 9},
+        {"eight", 5, 11, 10}, {"nine", 9, 14, 11}, {"ten", 17, 28, 12},
+    };
+    // A pip is seven pixels wide; its top lobe against the point, the notches
+    // at its sides and its waist make about a dozen pixels of difference.
+    constexpr int MinDifferingPixelsPerSymbol = 8;
+    const platform::PictureList faces(QStringLiteral("imagelist1"));
+    for (const SameRank &c : cases) {
+        SCOPED_TRACE(std::string(c.rank) + "s");
+        const QImage clubs = face(faces, cardItem(c.clubs), 1);
+        const QImage spades = face(faces, cardItem(c.spades), 1);
+        int differing = 0;
+        for (int y = 0; y < clubs.height(); ++y)
+            for (int x = 0; x < clubs.width(); ++x)
+                if ((qGray(clubs.pixel(x, y)) < 128) != (qGray(spades.pixel(x, y)) < 128))
+                    ++differing;
+        EXPECT_GE(differing, MinDifferingPixelsPerSymbol * c.symbols);
     }
 }

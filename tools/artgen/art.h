@@ -1,7 +1,10 @@
 // The game's pictures, drawn in code. Each picture is painted in pixel units of
 // device pixel ratio 1; the sheet writer scales the painter for ratio 2, so every
-// drawing must be made of vector shapes and text (no hand-set pixels at ratio 1
-// only) to stay crisp at both ratios.
+// drawing must be made of vector shapes and text to stay crisp at both ratios.
+// The one exception is a shape of a handful of pixels that an outline cannot
+// keep legible at ratio 1: its drawing reads the ratio from the painter's scale
+// and lays the shape on the pixel grid there, and draws the vector shape at
+// ratio 2 (the card faces' pips and figures).
 #pragma once
 
 #include <QPainter>

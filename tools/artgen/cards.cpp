@@ -1,10 +1,14 @@
 // The "Playing Cards" faces: a white card on green baize, its rank and suit in the
-// top corner and its pips on the rest of the face. The two eights of clubs are
-// different pairs, so the second one is drawn on a blue cloth with a jumbo index.
+// top left corner and again, turned, in the bottom right, and its pips in the
+// middle. The two eights of clubs are different pairs, so the second one is
+// drawn on a blue cloth with a jumbo index.
 #include "art.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
+
+#include <array>
+#include <cmath>
+#include <cstring>
 
 namespace art {
 
@@ -91,7 +95,91 @@ QPainterPath suitShape(Suit suit)
     return path;
 }
 
-void drawPip(QPainter &p, Suit suit, QPointF centre, double size, const QColor &ink)
+// How many device pixels the painter gives each picture pixel: the sheet
+// writer scales it by the ratio it renders (and a turned index turns it too).
+int pixelRatio(const QPainter &p)
+{
+    const QTransform &t = p.worldTransform();
+    return qRound(std::hypot(t.m11(), t.m12()));
+}
+
+// At ratio 1 a pip or a figure of the index is seven or eight pixels, too few for
+// an anti-aliased outline: a club's lobes and a spade's point blur into the same
+// blob, and a "10" squeezed into the index's column smears. There they are laid
+// on the pixel grid instead, row by row ('#' ink, '+' half ink), keeping what
+// tells the suits apart: the spade's point and smooth flanks, the club's round
+// top lobe and the notches between its three lobes.
+using PixelRows = std::array<const char *, 8>;
+
+void drawPixels(QPainter &p, const PixelRows &rows, QPoint topLeft, const QColor &ink)
+{
+    QColor half = ink;
+    half.setAlphaF(0.45);
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; rows[y][x]; ++x)
+            if (rows[y][x] != '.')
+                p.fillRect(QRect(topLeft.x() + x, topLeft.y() + y, 1, 1), rows[y][x] == '#' ? ink : half);
+}
+
+// A pip's cell in picture pixels: seven wide, so a point or a stem has a middle
+// column of its own. The index's column is as wide.
+constexpr int PipWidth = 7, PipHeight = 8;
+constexpr int IndexWidth = PipWidth;
+
+const PixelRows PipPixels[4] = {
+    // Hearts
+    {".##.##.",
+     "#######",
+     "#######",
+     "#######",
+     ".#####.",
+     ".#####.",
+     "..###..",
+     "...#..."},
+    // Diamonds
+    {"...#...",
+     "..###..",
+     "..###..",
+     ".#####.",
+     ".#####.",
+     "..###..",
+     "..###..",
+     "...#..."},
+    // Clubs
+    {"..###..",
+     ".#####.",
+     "..###..",
+     "+#+#+#+",
+     "#######",
+     "+#+#+#+",
+     "...#...",
+     "..###.."},
+    // Spades
+    {"...#...",
+     "..###..",
+     ".#####.",
+     "#######",
+     "#######",
+     ".##.##.",
+     "...#...",
+     "..###.."},
+};
+
+// A pip in its cell, the cell's top left corner on a whole pixel.
+void drawPip(QPainter &p, Suit suit, QPoint cell, const QColor &ink)
+{
+    if (pixelRatio(p) == 1) {
+        drawPixels(p, PipPixels[int(suit)], cell, ink);
+        return;
+    }
+    QTransform t;
+    t.translate(cell.x() + PipWidth / 2.0, cell.y() + PipHeight / 2.0);
+    t.scale(PipWidth, PipHeight);
+    p.fillPath(t.map(suitShape(suit)), ink);
+}
+
+// The ace's one big pip, smooth at both ratios.
+void drawBigPip(QPainter &p, Suit suit, QPointF centre, double size, const QColor &ink)
 {
     QTransform t;
     t.translate(centre.x(), centre.y());
@@ -118,21 +206,53 @@ QList<QPointF> pipLayout(int rank)
     return {};
 }
 
+// The figures of the index at ratio 1, one stroke thick; the ten is one
+// pattern of its own, as wide as the index.
+const PixelRows RankPixels[11] = {
+    {},
+    {"..#..", ".#.#.", ".#.#.", "#...#", "#...#", "#####", "#...#", "#...#"},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {".###.", "#...#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {".###.", "#...#", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "#...#", ".###."},
+    {".#..##.", "##.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#..##."},
+};
+
 QString rankText(int rank) { return rank == 1 ? QStringLiteral("A") : QString::number(rank); }
 
-// Text whose top left ink corner sits at `topLeft`, squeezed sideways to `maxWidth`.
-void drawIndexText(QPainter &p, const QString &text, const QFont &font, QPointF topLeft, double maxWidth,
+// Text whose ink top sits at `topLeft`, centred across `width` from there and
+// squeezed sideways where it is wider.
+void drawIndexText(QPainter &p, const QString &text, const QFont &font, QPointF topLeft, double width,
                    const QColor &ink)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
-    const double squeeze = qMin(1.0, maxWidth / box.width());
+    const double squeeze = qMin(1.0, width / box.width());
     QTransform t;
-    t.translate(topLeft.x(), topLeft.y());
+    t.translate(topLeft.x() + (width - box.width() * squeeze) / 2, topLeft.y());
     t.scale(squeeze, 1);
     t.translate(-box.left(), -box.top());
     p.fillPath(t.map(path), ink);
+}
+
+// The rank at the top of the index column: from its pattern at ratio 1, else as
+// text, its figures about as tall as the pattern's.
+void drawRank(QPainter &p, int rank, QPoint topLeft, const QColor &ink)
+{
+    if (pixelRatio(p) == 1) {
+        const PixelRows &rows = RankPixels[rank];
+        const int width = int(std::strlen(rows[0]));
+        drawPixels(p, rows, QPoint(topLeft.x() + (IndexWidth - width) / 2, topLeft.y()), ink);
+        return;
+    }
+    QFont font = sansFont(11, true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    drawIndexText(p, rankText(rank), font, topLeft, IndexWidth, ink);
 }
 
 QPainterPath cardOutline(const QRectF &r)
@@ -142,11 +262,32 @@ QPainterPath cardOutline(const QRectF &r)
     return path;
 }
 
-// The card stands on the baize with a margin all round. The corner index (rank
-// over a small suit) has a column of its own on the left, and the pips keep to
-// the rest of the face, so a two never reads as three hearts.
-const QRectF CardFace(3.5, 1.5, 42, 46);
-constexpr double IndexLeft = 5.5, IndexWidth = 9.5, PipLeft = 17.5, PipRight = 43.5;
+// The card stands on the baize with a margin all round. Its index (rank over
+// suit) sits in the top left corner and again, turned, in the bottom right, each
+// in a column of its own two clear pixels away from the pips, so a "10" never
+// touches a pip and a two never reads as three hearts; the pips keep to the
+// middle of the card. Everything lies on whole pixels: the pips' columns and
+// rows are laid out in picture pixels.
+const QRectF CardFace(2.5, 1.5, 44, 45);
+const QPoint IndexRank(4, 3);
+const QPoint IndexSuit(4, 12);
+constexpr int PipColumns[3] = {13, 21, 29}; // left edges of the pip columns -1, 0, 1
+constexpr int PipMiddleRow = 20;            // top of a pip halfway down
+constexpr int PipRowSpan = 32;              // from the top row's pips to the bottom row's
+
+// The top of a pip at row position 0..1, rounded the same way above and below
+// the middle so the layout stays symmetric.
+int pipRowTop(double row)
+{
+    const double offset = (row - 0.5) * PipRowSpan;
+    return PipMiddleRow + int(std::copysign(std::round(std::abs(offset)), offset));
+}
+
+void drawIndex(QPainter &p, const Card &card, const QColor &ink)
+{
+    drawRank(p, card.rank, IndexRank, ink);
+    drawPip(p, card.suit, IndexSuit, ink);
+}
 
 void drawStandardCard(QPainter &p, const Card &card)
 {
@@ -157,22 +298,19 @@ void drawStandardCard(QPainter &p, const Card &card)
     p.drawPath(cardOutline(CardFace));
     p.setPen(Qt::NoPen);
 
-    QFont rankFont = sansFont(11, true);
-    rankFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
-    drawIndexText(p, rankText(card.rank), rankFont, QPointF(IndexLeft, 3.5), IndexWidth, ink);
-    drawPip(p, card.suit, QPointF(IndexLeft + IndexWidth / 2, 16.5), 5.5, ink);
+    drawIndex(p, card, ink);
+    p.save();
+    p.translate(2 * CardFace.center());
+    p.rotate(180);
+    drawIndex(p, card, ink);
+    p.restore();
 
     if (card.rank == 1) {
-        drawPip(p, card.suit, QPointF((PipLeft + PipRight) / 2, 25), card.suit == Suit::Spades ? 19 : 16, ink);
+        drawBigPip(p, card.suit, CardFace.center(), card.suit == Suit::Spades ? 19 : 16, ink);
         return;
     }
-    // Crowded faces get smaller pips so they keep apart.
-    const double size = card.rank >= 9 ? 7 : card.rank >= 7 ? 7.5 : 8.5;
-    const double left = PipLeft + size / 2, right = PipRight - size / 2, top = 4 + size / 2, bottom = 45 - size / 2;
-    for (const QPointF &pos : pipLayout(card.rank)) {
-        const QPointF centre((left + right) / 2 + pos.x() * (right - left) / 2, top + pos.y() * (bottom - top));
-        drawPip(p, card.suit, centre, size, ink);
-    }
+    for (const QPointF &pos : pipLayout(card.rank))
+        drawPip(p, card.suit, QPoint(PipColumns[int(pos.x()) + 1], pipRowTop(pos.y())), ink);
 }
 
 // The second eight of clubs: blue cloth, an ivory card with a framed face, a jumbo
@@ -188,7 +326,7 @@ void drawSecondEightOfClubs(QPainter &p)
     p.drawRoundedRect(CardFace.adjusted(3, 3, -3, -3), 1.5, 1.5);
     p.setPen(Qt::NoPen);
     drawIndexText(p, QStringLiteral("8"), sansFont(24, true), QPointF(10, 7), 14, Qt::black);
-    drawPip(p, Suit::Clubs, QPointF(31, 33), 15, Qt::black);
+    drawBigPip(p, Suit::Clubs, QPointF(31, 33), 15, Qt::black);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Tile faces of objects 13..24, eight frames each, shown in an endless loop.
 // Whatever swings, turns or travels completes whole cycles in the eight frames
-// so the loop has no jump; pictures that build up (hangman, police box, music)
-// simply start again.
+// so the loop has no jump; pictures that build up or tell a little story
+// (hangman, caterpillar, police box, music) simply start again.
 #include "art.h"
 #include "lettering.h"
 
@@ -87,54 +87,118 @@ void drawHangman(QPainter &p, int frame)
     }
 }
 
-// 14: a yellow round-bodied creature with one big eye, a tuft and stubby
-// feet trots along a corridor, mouth snapping, and the dots it passes vanish.
-void drawDotEater(QPainter &p, int frame)
+// 14: a green caterpillar humps along a twig, munching the row of red berries
+// in front of it one by one: it reaches a berry with its mouth open, and on the
+// next frame the berry is gone and its jaws close on it. The wave that lifts its
+// body runs from tail to head twice in the loop.
+void drawCaterpillar(QPainter &p, int frame)
 {
-    p.fillRect(QRectF(0, 0, Tile, Tile), QColor(84, 10, 40));
-    p.setPen(roundPen(QColor(255, 140, 200), 2.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(QLineF(2, 11, 47, 11));
-    p.drawLine(QLineF(2, 40, 47, 40));
-
-    const double y = 26;
-    const double x = 10 + frame * 4;
+    fillVertical(p, QRectF(0, 0, Tile, Tile), QColor(150, 205, 245), QColor(225, 245, 205));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 200, 170));
-    for (int i = 0; i < 6; ++i) {
-        const double dot = 14 + 6 * i;
-        if (dot > x + 3)
-            p.drawEllipse(QPointF(dot, y), 1.8, 1.8);
+    p.setBrush(QColor(255, 255, 255, 170));
+    for (QPointF c : {QPointF(9, 9), QPointF(13, 7.5), QPointF(16.5, 9.5)})
+        p.drawEllipse(c, 3.6, 2.6);
+
+    // The twig runs from edge to edge with a leaf hanging under it.
+    const QColor bark(120, 78, 40), barkDark(78, 48, 22);
+    QPainterPath twig(QPointF(-2, 38.5));
+    twig.cubicTo(14, 36.5, 32, 37.5, 51, 36);
+    p.setPen(roundPen(barkDark, 4.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(twig);
+    p.setPen(roundPen(bark, 2.6));
+    p.drawPath(twig.translated(0, -0.5));
+    QPainterPath leaf(QPointF(12, 38));
+    leaf.cubicTo(16, 39, 18, 42, 16.5, 44.5);
+    leaf.cubicTo(13, 44, 11, 41, 12, 38);
+    p.setPen(QPen(QColor(40, 110, 40), 0.8));
+    p.setBrush(QColor(90, 170, 70));
+    p.drawPath(leaf);
+
+    // The head moves 2.5 pixels a frame; a berry is eaten once the mouth has
+    // passed its middle, which happens on every odd frame.
+    const double headX = 23 + 2.5 * frame;
+    const double berryX[4] = {29, 34, 39, 44};
+    for (double bx : berryX) {
+        if (headX >= bx - 4)
+            continue;
+        const QPointF c(bx, 33.3);
+        p.setPen(QPen(QColor(120, 0, 20), 0.7));
+        p.setBrush(QColor(220, 30, 50));
+        p.drawEllipse(c, 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 200, 200));
+        p.drawEllipse(c + QPointF(-0.7, -0.7), 0.6, 0.6);
     }
 
-    // Feet step in turn under the body.
-    const bool leftForward = frame % 2 == 0;
-    p.setBrush(QColor(240, 120, 30));
-    p.drawEllipse(QPointF(x - 3 + (leftForward ? 1.5 : -1), y + 8.5), 3, 1.8);
-    p.drawEllipse(QPointF(x + 3 + (leftForward ? -1 : 1.5), y + 8.5), 3, 1.8);
+    // Body: three segments and a tail behind the head, each lifted in turn by a
+    // wave that runs forward.
+    const QColor skin(120, 200, 60), skinDark(50, 120, 30), spot(240, 230, 90);
+    const auto lift = [frame](int segment) {
+        return 2.2 * std::max(0.0, std::sin(turn(frame) * 2 - segment * M_PI / 2));
+    };
+    struct Segment { double back, radius; };
+    const Segment segments[4] = {{18, 3}, {13.6, 3.7}, {9.1, 4.1}, {4.6, 4.2}}; // tail first
+    for (int i = 0; i < 4; ++i) {
+        const QPointF c(headX - segments[i].back, 31 - lift(i));
+        const double r = segments[i].radius;
+        p.setPen(roundPen(QColor(40, 40, 30), 1.1));
+        p.drawLine(QLineF(c.x() - 1, c.y() + r - 0.5, c.x() - 1.3, c.y() + r + 1.5));
+        p.drawLine(QLineF(c.x() + 1, c.y() + r - 0.5, c.x() + 1.3, c.y() + r + 1.5));
+        QRadialGradient shade(c - QPointF(r * 0.35, r * 0.45), r * 1.3);
+        shade.setColorAt(0, skin.lighter(125));
+        shade.setColorAt(1, skin.darker(120));
+        p.setPen(QPen(skinDark, 0.8));
+        p.setBrush(shade);
+        p.drawEllipse(c, r, r);
+        p.setPen(Qt::NoPen);
+        p.setBrush(spot);
+        p.drawEllipse(c + QPointF(0, -r * 0.45), r * 0.28, r * 0.28);
+    }
 
-    // Tuft of hair on the crown.
-    p.setPen(roundPen(QColor(240, 120, 30), 1.6));
+    // Head, raised a little above the body, with two feelers.
+    const QPointF head(headX, 27.5 - lift(4) * 0.5);
+    p.setPen(roundPen(skinDark, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QLineF(x - 1, y - 8, x - 2.5, y - 12));
-    p.drawLine(QLineF(x + 1, y - 8, x + 1.5, y - 12.5));
-
-    const double mouth = frame % 2 == 0 ? 42 : 6; // half opening in degrees
-    QPainterPath body;
-    const QRectF box(x - 9, y - 9, 18, 18);
-    body.moveTo(x, y);
-    body.arcTo(box, mouth, 360 - 2 * mouth);
-    body.closeSubpath();
-    p.setPen(QPen(QColor(150, 100, 0), 1));
-    p.setBrush(QColor(255, 214, 20));
-    p.drawPath(body);
-
-    p.setPen(QPen(QColor(60, 40, 0), 0.8));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(x + 1, y - 4.5), 3, 3.2);
+    p.drawLine(QLineF(head + QPointF(-1.5, -4.5), head + QPointF(-3.5, -9.5)));
+    p.drawLine(QLineF(head + QPointF(1.5, -4.5), head + QPointF(2.5, -10)));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 20, 40));
-    p.drawEllipse(QPointF(x + 2, y - 4.3), 1.5, 1.7);
+    p.setBrush(QColor(250, 140, 40));
+    p.drawEllipse(head + QPointF(-3.5, -9.5), 1.2, 1.2);
+    p.drawEllipse(head + QPointF(2.5, -10), 1.2, 1.2);
+
+    QRadialGradient face(head - QPointF(1.5, 2), 7);
+    face.setColorAt(0, QColor(190, 235, 110));
+    face.setColorAt(1, QColor(110, 185, 50));
+    p.setPen(QPen(skinDark, 0.9));
+    p.setBrush(face);
+    p.drawEllipse(head, 5, 5);
+
+    p.setPen(QPen(QColor(30, 50, 20), 0.6));
+    p.setBrush(Qt::white);
+    p.drawEllipse(head + QPointF(1, -1.8), 1.9, 2.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 30));
+    p.drawEllipse(head + QPointF(1.7, -1.6), 1, 1.2);
+    p.setBrush(QColor(255, 150, 150, 150));
+    p.drawEllipse(head + QPointF(-1.2, 2), 1.5, 1);
+
+    // Mouth: open towards the next berry, shut and chewing once it is eaten,
+    // with a crumb or two flying.
+    const QPointF mouth = head + QPointF(3.6, 2);
+    if (frame % 2 == 0) {
+        p.setPen(QPen(QColor(60, 20, 10), 0.6));
+        p.setBrush(QColor(120, 30, 30));
+        p.drawEllipse(mouth, 1.2, 1.5);
+    } else {
+        p.setPen(roundPen(QColor(60, 20, 10), 0.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(mouth.x() - 2, mouth.y() - 1.8, 2.8, 2.6), 200 * 16, 110 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 30, 50));
+        p.drawEllipse(mouth + QPointF(2.6, -1.6), 0.7, 0.7);
+        p.drawEllipse(mouth + QPointF(3.2, 0.8), 0.55, 0.55);
+    }
 }
 
 // 15: bubbles of several sizes wobble up through the water past swaying weed.
@@ -291,88 +355,118 @@ void drawRoad(QPainter &p, int frame)
     p.drawEllipse(QPointF(Centre, 49), 5, 3.5);
 }
 
-// 17: a tall blue police call box fades in out of a cloud of sparkles, its
-// lamp lighting once it has fully arrived.
+// A modern police kiosk standing in the middle of the tile on the ground line
+// at 41: a low white booth under a flat navy roof with its name on the fascia,
+// a blue-and-yellow chequered band, a wide counter window and a door with a
+// round badge. `lit` lights the window.
+void drawPoliceKiosk(QPainter &p, bool lit)
+{
+    const QColor navy(24, 40, 96), outline(40, 44, 60);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 92, 104));
+    p.drawRect(QRectF(11, 39, 27, 2));
+
+    QLinearGradient wall(12, 0, 37, 0);
+    wall.setColorAt(0, QColor(250, 250, 252));
+    wall.setColorAt(1, QColor(206, 210, 222));
+    p.setPen(QPen(outline, 0.8));
+    p.setBrush(wall);
+    p.drawRect(QRectF(12.5, 19, 24.5, 20));
+
+    // The chequered band: two rows of squares, blue and yellow, on whole pixels
+    // so they stay sharp once the kiosk stands at its full size.
+    p.setPen(Qt::NoPen);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 8; ++col) {
+            p.setBrush((row + col) % 2 ? QColor(250, 200, 30) : QColor(30, 70, 190));
+            p.drawRect(QRectF(13 + col * 3, 20 + row * 2, 3, 2));
+        }
+
+    // Counter window on the left, door on the right.
+    const QRectF window(14.5, 27, 11.5, 8);
+    QLinearGradient glass(window.topLeft(), window.bottomLeft());
+    glass.setColorAt(0, lit ? QColor(255, 236, 150) : QColor(120, 150, 190));
+    glass.setColorAt(1, lit ? QColor(250, 190, 80) : QColor(70, 96, 140));
+    p.setPen(QPen(outline, 0.8));
+    p.setBrush(glass);
+    p.drawRect(window);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRect(QRectF(13.8, 35, 13, 1.3));
+    const QRectF door(28.5, 27, 6.5, 12);
+    p.setPen(QPen(outline, 0.8));
+    p.setBrush(QColor(40, 70, 150));
+    p.drawRect(door);
+    p.setPen(QPen(QColor(170, 120, 10), 0.5));
+    p.setBrush(QColor(250, 200, 30));
+    p.drawEllipse(QPointF(door.center().x(), 30.5), 1.6, 1.6);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(door.right() - 1.4, 34), 0.6, 0.6);
+
+    // Flat roof overhanging the walls, the name on its fascia.
+    p.setPen(QPen(outline, 0.8));
+    p.setBrush(navy);
+    p.drawRoundedRect(QRectF(9.5, 14, 30, 5.5), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(centredText(QStringLiteral("POLICE"), sansFont(4.6, true), QRectF(9.5, 14, 30, 5.5)));
+}
+
+// 17: a burst of coloured sparkles, as from a conjuror's wand, goes off on an
+// empty square at dusk, and out of it a police kiosk springs up from the
+// ground: stretched tall, squashed on landing, then standing firm while the
+// sparkles fly out and fall like confetti; its window lights up at the end.
 void drawPoliceBox(QPainter &p, int frame)
 {
-    // The box arrives out of a glowing amber whirl.
-    QRadialGradient whirl(QPointF(Centre, 26), 34);
-    whirl.setColorAt(0, QColor(255, 196, 90));
-    whirl.setColorAt(0.55, QColor(220, 110, 40));
-    whirl.setColorAt(1, QColor(110, 30, 20));
-    p.fillRect(QRectF(0, 0, Tile, Tile), whirl);
+    fillVertical(p, QRectF(0, 0, Tile, 41), QColor(40, 40, 100), QColor(150, 100, 160));
+    fillVertical(p, QRectF(0, 41, Tile, 8), QColor(150, 150, 162), QColor(118, 118, 132));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 140));
-    for (QPointF s : {QPointF(4, 6), QPointF(44, 4), QPointF(41, 20), QPointF(6, 30), QPointF(45, 38), QPointF(9, 16)})
-        p.drawEllipse(s, 0.6, 0.6);
+    p.setBrush(QColor(255, 255, 255, 170));
+    for (QPointF s : {QPointF(5, 6), QPointF(14, 3.5), QPointF(33, 5), QPointF(44, 9), QPointF(40, 3), QPointF(7, 15)})
+        p.drawEllipse(s, 0.55, 0.55);
 
-    const double opacity[8] = {0.0, 0.08, 0.2, 0.38, 0.58, 0.8, 1.0, 1.0};
-    const double shown = opacity[frame];
+    const QPointF spot(Centre, 41);
 
-    if (shown > 0) {
+    // The kiosk's spring: width and height against its standing size.
+    struct Spring { double width, height; };
+    const Spring spring[8] = {{0, 0}, {0, 0}, {0.45, 0.55}, {0.85, 1.15}, {1.1, 0.88}, {0.97, 1.04}, {1, 1}, {1, 1}};
+    if (spring[frame].height > 0) {
         p.save();
-        p.setOpacity(shown);
-        const QColor blue(22, 58, 150), edge(38, 86, 190), dark(14, 36, 100);
-        p.setPen(Qt::NoPen);
-        // Lamp, stepped roof and the sign band.
-        p.setBrush(QColor(230, 235, 255));
-        p.drawRect(QRectF(22.5, 3, 4, 4.5));
-        p.setBrush(dark);
-        p.drawRect(QRectF(22, 2, 5, 1.2));
-        p.drawRect(QRectF(21, 7, 7, 1.5));
-        p.setBrush(blue);
-        p.drawRect(QRectF(14, 8.5, 21, 2));
-        p.drawRect(QRectF(12.5, 10.5, 24, 2));
-        p.setBrush(edge);
-        p.drawRect(QRectF(12, 12.5, 25, 33));
-        p.setBrush(QColor(10, 10, 16));
-        p.drawRect(QRectF(13, 13, 23, 4));
-        p.setPen(QPen(QColor(240, 240, 240), 0.9));
-        for (double tx = 15; tx < 34; tx += 2.3)
-            p.drawLine(QLineF(tx, 15, tx + 1.4, 15));
-        // Two doors: panels below, lit windows above.
-        p.setPen(Qt::NoPen);
-        p.setBrush(blue);
-        p.drawRect(QRectF(14, 18, 21, 27.5));
-        p.setBrush(dark);
-        p.drawRect(QRectF(24, 18, 1, 27.5));
-        for (double dx : {14.0, 25.0}) {
-            const QRectF window(dx + 1.5, 19.5, 7, 5.5);
-            p.setBrush(QColor(235, 240, 255));
-            p.drawRect(window);
-            p.setPen(QPen(blue, 0.8));
-            for (int c = 1; c < 3; ++c)
-                p.drawLine(QLineF(window.left() + c * window.width() / 3, window.top(),
-                                  window.left() + c * window.width() / 3, window.bottom()));
-            p.drawLine(QLineF(window.left(), window.center().y(), window.right(), window.center().y()));
-            p.setPen(QPen(dark, 0.8));
-            p.setBrush(Qt::NoBrush);
-            for (double py : {27.0, 33.0, 39.0})
-                p.drawRect(QRectF(dx + 2, py, 6, 5));
-            p.setPen(Qt::NoPen);
-        }
-        p.setBrush(dark);
-        p.drawRect(QRectF(11, 45.5, 27, 2));
+        p.translate(spot);
+        p.scale(spring[frame].width, spring[frame].height);
+        p.translate(-spot);
+        drawPoliceKiosk(p, frame >= 6);
         p.restore();
     }
-    if (frame >= 6) {
-        QRadialGradient glow(QPointF(Centre, 5), 8);
-        glow.setColorAt(0, QColor(255, 255, 255, 220));
-        glow.setColorAt(1, QColor(150, 190, 255, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(QPointF(Centre, 5), 8, 8);
+
+    // Frame 0: a glint on the ground where it will appear; frame 1: the flash.
+    if (frame == 0)
+        drawSparkle(p, spot - QPointF(0, 3), 2.6, QColor(255, 250, 210));
+    if (frame == 1) {
+        QRadialGradient flash(spot - QPointF(0, 5), 12);
+        flash.setColorAt(0, QColor(255, 255, 230, 230));
+        flash.setColorAt(1, QColor(255, 220, 160, 0));
+        p.setBrush(flash);
+        p.drawEllipse(spot - QPointF(0, 5), 12, 12);
     }
 
-    // The sparkles swirl round the box and die away as it becomes solid.
-    const int count = frame >= 6 ? 3 : 12;
-    for (int i = 0; i < count; ++i) {
-        const double a = i * 2.4 + frame * 0.9;
-        const double x = Centre + std::cos(a) * (7 + (i % 4) * 3.5);
-        const double y = 26 + std::sin(a * 1.3) * 17;
-        const double size = (1.5 + ((i * 7 + frame * 3) % 5) * 0.7) * (1.0 - shown * 0.55);
-        drawSparkle(p, QPointF(x, y), size, i % 3 == 0 ? QColor(150, 220, 255) : QColor(255, 250, 210));
+    // The burst: sparkles fly out in a fan from the spot, slow down, then fall
+    // and shrink away.
+    const double out[8] = {0, 6, 12, 17, 20, 21.5, 22, 22};
+    const double fall[8] = {0, 0, 0, 1, 3, 6, 9.5, 13};
+    const double size[8] = {0, 2.6, 2.4, 2.1, 1.8, 1.4, 1.0, 0.7};
+    const QColor colours[5] = {QColor(255, 220, 60), QColor(255, 110, 180), QColor(90, 230, 255),
+                               QColor(150, 255, 110), QColor(255, 255, 235)};
+    if (frame >= 1) {
+        for (int k = 0; k < 11; ++k) {
+            const double a = qDegreesToRadians(-165 + k * 15.0);
+            const double reach = out[frame] * (k % 2 ? 0.8 : 1.0);
+            const QPointF c = spot - QPointF(0, 5) + QPointF(reach * std::cos(a), reach * std::sin(a) + fall[frame]);
+            drawSparkle(p, c, size[frame] * (k % 3 ? 1.0 : 1.25), colours[k % 5]);
+        }
     }
+    if (frame == 7)
+        drawSparkle(p, QPointF(38.5, 14), 2.2, QColor(255, 255, 235));
 }
 
 // 18: a wall clock; the brass pendulum swings to and fro behind the glass.
@@ -927,7 +1021,7 @@ void drawObjectB(QPainter &p, int object, int frame)
     p.save();
     switch (object) {
     case 13: drawHangman(p, frame); break;
-    case 14: drawDotEater(p, frame); break;
+    case 14: drawCaterpillar(p, frame); break;
     case 15: drawBubbles(p, frame); break;
     case 16: drawRoad(p, frame); break;
     case 17: drawPoliceBox(p, frame); break;
