@@ -5,6 +5,7 @@
 #include "scripted_services.h"
 
 #include "game/program.h"
+#include "platform/platform_messages.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -26,8 +27,10 @@ double cpuSeconds()
 
 int main(int argc, char **argv)
 {
+    platform::quietPlatformMessages();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    platform::displayConnected();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
     ScriptedServices outside;
     Program program(outside.services);

@@ -9,6 +9,7 @@
 #include "game/desktop_services.h"
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/platform_messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,8 +206,10 @@ int main(int argc, char **argv)
 {
     if (argc == 1)
         return compare(argv[0]);
+    platform::quietPlatformMessages();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    platform::displayConnected();
     if (std::strcmp(argv[1], "bare") == 0)
         return bareWindow(app);
     if (std::strcmp(argv[1], "game") == 0)

@@ -6,6 +6,7 @@
 
 #include "game/desktop_services.h"
 #include "game/program.h"
+#include "platform/platform_messages.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -46,8 +47,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: startup_probe minimal|game <start time in ns since the epoch>\n");
         return 2;
     }
+    platform::quietPlatformMessages();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    platform::displayConnected();
     FirstPaint firstPaint(std::atoll(argv[2]));
     if (std::strcmp(argv[1], "game") != 0) {
         QMainWindow window;

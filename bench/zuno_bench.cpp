@@ -10,6 +10,7 @@
 
 #include "game/program.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/platform_messages.h"
 #include "scores/score_tables.h"
 #include "ui/hi_score_window.h"
 
@@ -207,7 +208,9 @@ BENCHMARK(ScoreWindowOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    platform::quietPlatformMessages();
     QApplication app(argc, argv);
+    platform::displayConnected();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

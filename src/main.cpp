@@ -1,5 +1,6 @@
 #include "game/desktop_services.h"
 #include "game/program.h"
+#include "platform/fonts.h"
 #include "platform/platform_messages.h"
 #include "platform/window_watch.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     platform::displayConnected();
+    QApplication::setFont(platform::proportionalFace(QApplication::font()));
     QApplication::setApplicationName(QStringLiteral("zuno"));
 
     DesktopServices desktop;

@@ -1,17 +1,20 @@
 // The stand-ins for the desktop platform: text helpers, random numbers,
-// timers, the picture lists, the multimedia control's device, the record file
-// and the help viewer.
+// timers, the picture lists, the multimedia control's device, the record file,
+// the help viewer, the faces, pasting into the text boxes and what the platform
+// writes to the terminal.
 #include "clipboard_offers.h"
 #include "midi_bytes.h"
 #include "recording_device.h"
 
 #include "platform/dialogs.h"
 #include "platform/fluid_synth_device.h"
+#include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/midi_programs.h"
 #include "platform/mm_control.h"
 #include "platform/multi_line_text_box.h"
 #include "platform/picture_list.h"
+#include "platform/platform_messages.h"
 #include "platform/random.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -30,7 +33,10 @@
 #include <QMimeData>
 #include <QTest>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -960,4 +966,53 @@ TEST(HelpViewerTest, TheHelpShowsInAWindowOfItsOwnFromItsContentsOrSaysTheFileIs
     EXPECT_EQ(viewer.window(), window) << "one help window";
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->toPlainText(), QStringLiteral("The help file %1 cannot be found.").arg(missing));
+}
+
+// ---- Faces ----
+
+// With only the faces the set-up installs, the desktop's default face resolves
+// to Liberation Mono, which would set the menus, boxes and help in a
+// typewriter's letters.
+TEST(FacesTest, WhatThePlatformDrawsGetsAProportionalFaceAtTheDesktopsSize)
+{
+    QFont monospaced(QStringLiteral("Liberation Mono"));
+    monospaced.setPointSizeF(10.5);
+    const QFont face = proportionalFace(monospaced);
+    EXPECT_EQ(QFontInfo(face).family().toStdString(), "Liberation Sans") << "a face the set-up installs, found";
+    const QFontMetricsF metrics(face);
+    EXPECT_LT(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('M')));
+    EXPECT_EQ(face.pointSizeF(), 10.5);
+}
+
+// ---- What the platform writes to the terminal ----
+
+TEST(PlatformMessagesTest, ThePlatformsNotesAreKeptOffTheTerminalAndEverythingElsePassesOn)
+{
+    static QStringList passedOn;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { passedOn << message; });
+    quietPlatformMessages();
+    displayConnected();
+    struct Case { QtMsgType type; const char *category; const char *message; bool passesOn; };
+    const Case cases[] = {
+        {QtWarningMsg, "default", "This plugin does not support propagateSizeHints()", false},
+        {QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", false},
+        {QtWarningMsg, "default", "QStandardPaths: runtime directory '/tmp/r' is not owned by UID 0", false},
+        {QtWarningMsg, "qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)", false},
+        {QtCriticalMsg, "qt.qpa.xcb", "the display connection broke", true},
+        {QtWarningMsg, "default", "QPainter::begin: Paint device returned engine == 0", true},
+        {QtWarningMsg, "qt.text", "a note from elsewhere in Qt", true},
+    };
+    QStringList expected;
+    for (const Case &c : cases) {
+        const QLoggingCategory category(c.category);
+        if (c.type == QtCriticalMsg)
+            qCCritical(category, "%s", c.message);
+        else
+            qCWarning(category, "%s", c.message);
+        if (c.passesOn)
+            expected << QString::fromLatin1(c.message);
+    }
+    qInstallMessageHandler(before);
+    EXPECT_EQ(passedOn.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }

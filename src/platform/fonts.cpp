@@ -2,9 +2,15 @@
 
 namespace platform {
 
+namespace {
+
+const QString SansFace = QStringLiteral("Liberation Sans");
+
+} // namespace
+
 QFont standInFont(Face face, double pixels, bool bold, bool italic)
 {
-    QFont font(face == Face::Serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+    QFont font(face == Face::Serif ? QStringLiteral("Liberation Serif") : SansFace);
     font.setPixelSize(qMax(1, qRound(pixels)));
     font.setBold(bold);
     font.setItalic(italic);
@@ -16,6 +22,13 @@ QFont layoutFont(const QString &faceName, double points, bool bold, bool italic)
     const bool serif = faceName.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0;
     // Pixel sizes keep the layout identical whatever DPI the desktop reports.
     return standInFont(serif ? Face::Serif : Face::Sans, points * 96.0 / 72.0, bold, italic);
+}
+
+QFont proportionalFace(const QFont &desktopDefault)
+{
+    QFont font = desktopDefault;
+    font.setFamily(SansFace);
+    return font;
 }
 
 } // namespace platform

@@ -19,7 +19,9 @@ bool playerCannotActOn(QtMsgType type, const QMessageLogContext &context, const 
         return false;
     const QString category = QString::fromLatin1(context.category ? context.category : "");
     return category.startsWith(QLatin1String("qt.qpa")) || message.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
-           message.startsWith(QLatin1String("QStandardPaths: runtime directory"));
+           message.startsWith(QLatin1String("QStandardPaths: runtime directory")) ||
+           // The offscreen platform says so at every window whose size limits change.
+           message == QLatin1String("This plugin does not support propagateSizeHints()");
 }
 
 void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
