@@ -4,6 +4,7 @@
 // every tune in the folder has been played once, and once more with a full
 // Expert board of faces on the screen, with where the game's memory lies. Under a display (e.g. Xvfb), from the run folder:
 //   cd build/game && xvfb-run -a ../bench/memory_probe
+#include "bare_window.h"
 #include "full_board.h"
 
 #include "game/desktop_services.h"
@@ -11,15 +12,12 @@
 #include "platform/fluid_synth_device.h"
 #include "platform/platform_messages.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -113,8 +111,7 @@ void playEveryTune(platform::FluidSynthDevice &device)
 int bareWindow(QApplication &app)
 {
     QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Hello")));
+    furnishBareWindow(window);
     AfterFirstPaint measure([&] {
         std::printf("rest %ld\n", statusKiB("VmRSS"));
         app.quit();

@@ -462,6 +462,30 @@ TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
     EXPECT_FALSE(ready.open(QByteArray("not a midi file"))) << "bytes that are no MIDI file are refused";
 }
 
+// A soundfont behind a pipe that nobody writes to holds the loader inside
+// FluidSynth's reading for as long as the pipe stays shut, as a soundfont on a
+// stalled network disk would. The game's end must not wait for it: a device
+// that waited for its loader would hang here for ever.
+TEST(FluidSynthTest, DestroyingTheDeviceDoesNotWaitForALoaderHeldUpInTheSoundfont)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray stalled = QFile::encodeName(folder.filePath("stalled.sf2"));
+    ASSERT_EQ(::mkfifo(stalled.constData(), 0600), 0);
+    const int openingsBefore = FluidSynthDevice::soundFontOpenings();
+    {
+        FluidSynthDevice device(FluidSynthDevice::Output::Offline, QString::fromLocal8Bit(stalled), folder.path());
+        // The loader is held up from the moment it opens the soundfont.
+        while (FluidSynthDevice::soundFontOpenings() == openingsBefore)
+            QThread::msleep(1);
+    }
+    EXPECT_EQ(FluidSynthDevice::soundFontOpenings(), openingsBefore + 1);
+    // Let the loader go on to its end: a pipe opened and closed again reads as an empty soundfont.
+    const int writer = ::open(stalled.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ::close(writer);
+}
+
 // ---- The instruments a MIDI file asks for ----
 
 struct ProgramsCase {

@@ -6,18 +6,21 @@
 
 #include "platform/fluid_synth_device.h"
 #include "platform/midi_programs.h"
+#include "platform/tune_file.h"
 
 #include <fluidsynth.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <random>
 #include <set>
 #include <vector>
+#include <sys/stat.h>
 
 TEST_F(ZunoTest, RightAndWrongJinglesFollowTheTuneMode)
 {
@@ -547,4 +550,57 @@ TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndSta
             render(device, oneNoteMidi(1, program));
     EXPECT_GT(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
         << "the instruments no tune uses were already in memory, or their reading went uncounted";
+}
+
+// Under a tune's name in the run folder there may sit what is no tune: a link
+// to a pipe that nobody writes to (reading it waited for ever, and the first
+// tune with it), a link to an endless device (reading it filled the memory) and
+// a MIDI file far over a tune's size. The loader passes them over as the tune
+// player does, and still has every real tune's instrument in memory before the
+// first tune; the instruments that only the over-large file asks for it leaves
+// in the soundfont.
+TEST(BuiltTunesTest, TheLoaderPassesOverWhatIsNoTuneAndKeepsEveryRealTunesInstrument)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList names = builtTuneNames();
+    ASSERT_EQ(names.size(), 186);
+    std::set<platform::MidiProgram> used;
+    for (const QString &name : names) {
+        ASSERT_TRUE(QFile::link(QDir(QStringLiteral(RUN_DIR)).filePath(name), folder.filePath(name)));
+        used.merge(platform::instrumentsUsed(builtTune(name)));
+    }
+    // One note of every instrument that no tune uses.
+    std::vector<int> unusedPrograms;
+    QByteArray everyUnusedInstrument;
+    for (int program = 0; program < 128; ++program) {
+        if (used.count({0, program, false}))
+            continue;
+        unusedPrograms.push_back(program);
+        everyUnusedInstrument += midiBytes({0x00, 0xC0, program, 0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0});
+    }
+    ASSERT_FALSE(unusedPrograms.empty());
+
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, folder.filePath(QStringLiteral("77.MID"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("78.MID"))));
+    QFile oversized(folder.filePath(QStringLiteral("79.MID")));
+    ASSERT_TRUE(oversized.open(QIODevice::WriteOnly));
+    ASSERT_GT(oversized.write(midiFileWithTrack(everyUnusedInstrument + midiBytes({0x00, 0xFF, 0x2F, 0x00}))), 0);
+    ASSERT_TRUE(oversized.resize(platform::TuneSizeLimit + 1));   // the rest of it a hole
+    oversized.close();
+
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, {}, folder.path());
+    ASSERT_TRUE(device.waitUntilReady());
+    const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
+    for (const QString &name : names) {
+        render(device, builtTune(name));
+        ASSERT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
+            << name.toStdString() << " read an instrument from the soundfont while it played";
+    }
+    for (int program : unusedPrograms)
+        render(device, oneNoteMidi(1, program));
+    EXPECT_GT(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
+        << "the instruments of the over-large file were read from it";
 }

@@ -1,19 +1,23 @@
 #include "fluid_synth_device.h"
 
 #include "midi_programs.h"
+#include "tune_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-#include <cstring>
 
 namespace platform {
 
@@ -60,14 +64,17 @@ int closeSoundFont(void *file)
 
 // The instruments that the MIDI files in the folder use, and the two that a
 // reset selects on every channel: the first melodic program and the drum kit.
-std::set<MidiProgram> instrumentsOfTunesIn(const QString &folder)
+// Whatever sits under a tune's name is read only as the tune player would read
+// it; the reading ends early when the device has gone.
+std::set<MidiProgram> instrumentsOfTunesIn(const QString &folder, const std::atomic<bool> &abandoned)
 {
     std::set<MidiProgram> wanted = {{0, 0, false}, {128, 0, true}};
     const QDir tunes(folder);
     for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}, QDir::Files)) {
-        QFile file(tunes.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            wanted.merge(instrumentsUsed(file.readAll()));
+        if (abandoned)
+            break;
+        if (const std::optional<QByteArray> tune = readTuneFile(tunes.filePath(name)))
+            wanted.merge(instrumentsUsed(*tune));
     }
     return wanted;
 }
@@ -111,7 +118,37 @@ QString FluidSynthDevice::defaultSoundFont()
     return {};
 }
 
-FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont, const QString &tuneFolder)
+struct FluidSynthDevice::Engine {
+    Engine();
+    ~Engine();
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    // The loader: the synthesizer, the audio output, the soundfont and the tunes' instruments.
+    void load(Output output, const QString &soundFontPath, const QString &tuneFolder);
+    void keepResident(int soundFont, const QString &tuneFolder);
+    void openAudioOutput();
+    static int processAudio(void *engine, int length, int fxCount, float *fx[], int outCount, float *out[]);
+    void endSamplesWhereTheyEnd();   // with the lock held
+    void dropPlayer();                // with the lock held
+    void startPendingTune();          // with the lock held
+
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
+    fluid_player_t *player = nullptr;
+    fluid_audio_driver_t *driver = nullptr;
+
+    std::mutex lock;
+    std::condition_variable loadedSignal;
+    bool loadFinished = false;
+    bool soundFontLoaded = false;
+    QByteArray pendingTune;   // opened but not started while the soundfont loads
+    bool playRequested = false;
+    // The device has gone: the loader stops at its next step.
+    std::atomic<bool> abandoned{false};
+};
+
+FluidSynthDevice::Engine::Engine()
 {
     silenceFluidSynthLog();
     settings = new_fluid_settings();
@@ -128,41 +165,58 @@ FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont, cons
     fluid_settings_setint(settings, "synth.polyphony", Voices);
     // The player follows the samples rendered, so offline rendering and the speakers keep the same time.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
-    // The synthesizer, the audio device and the soundfont all come up on a thread
-    // of their own: the windows never wait for them, and a tune started before
-    // they are ready waits for them instead.
-    loader = std::thread(&FluidSynthDevice::startSynthesizer, this, output,
-                         soundFont.isEmpty() ? defaultSoundFont() : soundFont,
-                         tuneFolder.isEmpty() ? QDir::currentPath() : tuneFolder);
 }
 
-FluidSynthDevice::~FluidSynthDevice()
+FluidSynthDevice::Engine::~Engine()
 {
-    loader.join();
+    // The output first: its thread renders from the synthesizer.
     if (driver)
         delete_fluid_audio_driver(driver);
-    {
-        std::lock_guard guard(lock);
-        dropPlayer();
+    if (player) {
+        fluid_player_stop(player);
+        delete_fluid_player(player);
     }
     if (synth)
         delete_fluid_synth(synth);
     delete_fluid_settings(settings);
 }
 
-void FluidSynthDevice::openAudioOutput()
+FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont, const QString &tuneFolder)
+    : engine(std::make_shared<Engine>())
+{
+    // The synthesizer, the audio device and the soundfont all come up on a thread
+    // of their own: the windows never wait for them, and a tune started before
+    // they are ready waits for them instead. The thread holds the engine, and
+    // nothing ever waits for the thread: reading a soundfont from a slow or stalled
+    // disk may take any time, and closing the game must not.
+    std::thread(&Engine::load, engine, output, soundFont.isEmpty() ? defaultSoundFont() : soundFont,
+                tuneFolder.isEmpty() ? QDir::currentPath() : tuneFolder)
+        .detach();
+}
+
+FluidSynthDevice::~FluidSynthDevice()
+{
+    // A loader still at work stops at its next step and lets go of the engine
+    // then; whichever lets go last ends the synthesizer.
+    engine->abandoned = true;
+}
+
+void FluidSynthDevice::Engine::openAudioOutput()
 {
     fluid_settings_setint(settings, "audio.period-size", PeriodFrames);
     fluid_settings_setint(settings, "audio.periods", Periods);
     for (const char *name : {"pulseaudio", "pipewire", "alsa"}) {
         fluid_settings_setstr(settings, "audio.driver", name);
-        driver = new_fluid_audio_driver2(settings, &FluidSynthDevice::processAudio, this);
-        if (driver)
+        fluid_audio_driver_t *opened = new_fluid_audio_driver2(settings, &Engine::processAudio, this);
+        if (opened) {
+            std::lock_guard guard(lock);
+            driver = opened;
             return;
+        }
     }
 }
 
-void FluidSynthDevice::keepResident(int soundFont, const QString &tuneFolder)
+void FluidSynthDevice::Engine::keepResident(int soundFont, const QString &tuneFolder)
 {
     // With samples loaded on demand, a preset's samples are read when a channel
     // first selects it and dropped when no channel holds it any more, which a
@@ -172,7 +226,9 @@ void FluidSynthDevice::keepResident(int soundFont, const QString &tuneFolder)
     auto pin = [&](int bank, int program) {
         return fluid_synth_pin_preset(synth, soundFont, bank, program) == FLUID_OK;
     };
-    for (const MidiProgram &wanted : instrumentsOfTunesIn(tuneFolder)) {
+    for (const MidiProgram &wanted : instrumentsOfTunesIn(tuneFolder, abandoned)) {
+        if (abandoned)
+            return;
         if (pin(wanted.bank, wanted.program))
             continue;
         if (wanted.drums)
@@ -182,7 +238,7 @@ void FluidSynthDevice::keepResident(int soundFont, const QString &tuneFolder)
     }
 }
 
-void FluidSynthDevice::endSamplesWhereTheyEnd()
+void FluidSynthDevice::Engine::endSamplesWhereTheyEnd()
 {
     // A channel's generator offsets reach every voice it starts; a reset clears them.
     if (!samplesRunOnWhenLoadedOnDemand())
@@ -191,7 +247,7 @@ void FluidSynthDevice::endSamplesWhereTheyEnd()
         fluid_synth_set_gen(synth, channel, GEN_ENDADDROFS, -SoundFontPaddingWords);
 }
 
-void FluidSynthDevice::startSynthesizer(Output output, QString soundFontPath, QString tuneFolder)
+void FluidSynthDevice::Engine::load(Output output, const QString &soundFontPath, const QString &tuneFolder)
 {
     // Reading the soundfont and the tunes' instruments keeps a core busy for a
     // moment; at a lower priority it leaves the windows' thread free to come up first.
@@ -205,14 +261,18 @@ void FluidSynthDevice::startSynthesizer(Output output, QString soundFontPath, QS
         std::lock_guard guard(lock);
         synth = newSynth;
     }
-    if (output == Output::Speakers)
+    if (output == Output::Speakers && !abandoned)
         openAudioOutput();
+    if (abandoned)
+        return;
     const int soundFont = soundFontPath.isEmpty()
                               ? FLUID_FAILED
                               : fluid_synth_sfload(synth, QFile::encodeName(soundFontPath).constData(), 1);
     const bool loaded = soundFont != FLUID_FAILED;
     if (loaded)
         keepResident(soundFont, tuneFolder);
+    if (abandoned)
+        return;
     std::lock_guard guard(lock);
     soundFontLoaded = loaded;
     loadFinished = true;
@@ -225,14 +285,14 @@ void FluidSynthDevice::startSynthesizer(Output output, QString soundFontPath, QS
 
 bool FluidSynthDevice::waitUntilReady()
 {
-    std::unique_lock guard(lock);
-    loadedSignal.wait(guard, [this] { return loadFinished; });
-    return soundFontLoaded;
+    std::unique_lock guard(engine->lock);
+    engine->loadedSignal.wait(guard, [this] { return engine->loadFinished; });
+    return engine->soundFontLoaded;
 }
 
-int FluidSynthDevice::processAudio(void *data, int length, int, float *[], int outCount, float *out[])
+int FluidSynthDevice::Engine::processAudio(void *data, int length, int, float *[], int outCount, float *out[])
 {
-    auto *self = static_cast<FluidSynthDevice *>(data);
+    auto *self = static_cast<Engine *>(data);
     for (int i = 0; i < outCount; ++i)
         std::fill_n(out[i], length, 0.0f);
     std::lock_guard guard(self->lock);
@@ -242,7 +302,7 @@ int FluidSynthDevice::processAudio(void *data, int length, int, float *[], int o
     return fluid_synth_process(self->synth, length, outCount, out, outCount, out);
 }
 
-void FluidSynthDevice::dropPlayer()
+void FluidSynthDevice::Engine::dropPlayer()
 {
     // Until the soundfont is in, nothing sounds, and any call on the synthesizer
     // would wait for the whole load to end.
@@ -261,7 +321,7 @@ void FluidSynthDevice::dropPlayer()
     endSamplesWhereTheyEnd();
 }
 
-void FluidSynthDevice::startPendingTune()
+void FluidSynthDevice::Engine::startPendingTune()
 {
     if (pendingTune.isEmpty() || !soundFontLoaded)
         return;
@@ -277,46 +337,47 @@ bool FluidSynthDevice::open(const QByteArray &midiFile)
 {
     if (!midiFile.startsWith("MThd"))
         return false;
-    std::lock_guard guard(lock);
-    dropPlayer();
-    pendingTune = midiFile;
-    playRequested = false;
-    startPendingTune();
+    std::lock_guard guard(engine->lock);
+    engine->dropPlayer();
+    engine->pendingTune = midiFile;
+    engine->playRequested = false;
+    engine->startPendingTune();
     return true;
 }
 
 void FluidSynthDevice::play()
 {
-    std::lock_guard guard(lock);
-    if (player)
-        fluid_player_play(player);
+    std::lock_guard guard(engine->lock);
+    if (engine->player)
+        fluid_player_play(engine->player);
     else
-        playRequested = !pendingTune.isEmpty();
+        engine->playRequested = !engine->pendingTune.isEmpty();
 }
 
 void FluidSynthDevice::close()
 {
-    std::lock_guard guard(lock);
-    pendingTune.clear();
-    playRequested = false;
-    dropPlayer();
+    std::lock_guard guard(engine->lock);
+    engine->pendingTune.clear();
+    engine->playRequested = false;
+    engine->dropPlayer();
 }
 
 bool FluidSynthDevice::isPlaying()
 {
-    std::lock_guard guard(lock);
-    return (player && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) || playRequested;
+    std::lock_guard guard(engine->lock);
+    return (engine->player && fluid_player_get_status(engine->player) == FLUID_PLAYER_PLAYING) ||
+           engine->playRequested;
 }
 
 void FluidSynthDevice::render(float *left, float *right, int frames)
 {
-    std::lock_guard guard(lock);
-    if (!soundFontLoaded) {
+    std::lock_guard guard(engine->lock);
+    if (!engine->soundFontLoaded) {
         std::fill_n(left, frames, 0.0f);
         std::fill_n(right, frames, 0.0f);
         return;
     }
-    fluid_synth_write_float(synth, frames, left, 0, 1, right, 0, 1);
+    fluid_synth_write_float(engine->synth, frames, left, 0, 1, right, 0, 1);
 }
 
 } // namespace platform

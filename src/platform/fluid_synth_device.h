@@ -9,15 +9,7 @@
 #include "sequencer_device.h"
 
 #include <QString>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
-struct _fluid_player_t;
-struct _fluid_audio_driver_t;
+#include <memory>
 
 namespace platform {
 
@@ -57,26 +49,11 @@ public:
     void render(float *left, float *right, int frames);
 
 private:
-    static int processAudio(void *self, int length, int fxCount, float *fx[], int outCount, float *out[]);
-    void startSynthesizer(Output output, QString soundFontPath, QString tuneFolder);
-    void keepResident(int soundFont, const QString &tuneFolder);
-    void endSamplesWhereTheyEnd();   // with the lock held
-    void openAudioOutput();
-    void dropPlayer();        // with the lock held
-    void startPendingTune();  // with the lock held
-
-    _fluid_hashtable_t *settings = nullptr;
-    _fluid_synth_t *synth = nullptr;
-    _fluid_player_t *player = nullptr;
-    _fluid_audio_driver_t *driver = nullptr;
-
-    std::mutex lock;
-    std::condition_variable loadedSignal;
-    bool loadFinished = false;
-    bool soundFontLoaded = false;
-    QByteArray pendingTune;   // opened but not started while the soundfont loads
-    bool playRequested = false;
-    std::thread loader;
+    // Everything the loader, the audio output and the game's thread share. The
+    // loader holds it for as long as it runs, so that the device can go at once
+    // even while the loader is held up in the soundfont.
+    struct Engine;
+    std::shared_ptr<Engine> engine;
 };
 
 } // namespace platform

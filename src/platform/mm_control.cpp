@@ -1,10 +1,6 @@
 #include "mm_control.h"
 
-#include <QFile>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "tune_file.h"
 
 namespace platform {
 
@@ -49,30 +45,6 @@ QString MMControl::findFile(const QDir &folder, const QString &name)
     return {};
 }
 
-QByteArray MMControl::readTuneFile(const QString &path)
-{
-    // Opened without blocking and checked on the open file itself, so that a
-    // pipe put in a tune's place cannot freeze the game, whenever it appears.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    QByteArray bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= TuneSizeLimit) {
-        bytes.resize(qsizetype(info.st_size));
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        bytes.truncate(got);
-    }
-    ::close(fd);
-    return bytes;
-}
-
 void MMControl::setCommand(const QString &command)
 {
     record(QStringLiteral("Command=") + command);
@@ -84,8 +56,8 @@ void MMControl::setCommand(const QString &command)
     } else if (command.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0) {
         // A file that is missing or unreadable leaves the device closed: that tune is silent.
         const QString path = findFile(folder, fileName);
-        const QByteArray tune = path.isEmpty() ? QByteArray() : readTuneFile(path);
-        isOpen = !tune.isEmpty() && device->open(tune);
+        const std::optional<QByteArray> tune = path.isEmpty() ? std::nullopt : readTuneFile(path);
+        isOpen = tune && !tune->isEmpty() && device->open(*tune);
     } else if (command.compare(QLatin1String("play"), Qt::CaseInsensitive) == 0) {
         if (isOpen)
             device->play();

@@ -31,12 +31,6 @@ public:
     void clearLog() { sent.clear(); }
     static constexpr int LogLimit = 4096;
 
-    // Far above the largest tune; a bigger file is no tune of the game's.
-    static constexpr qint64 TuneSizeLimit = 1 << 20;
-    // The bytes of a regular file of at most TuneSizeLimit bytes, read without
-    // waiting on anything that is no file (a pipe, a device); empty otherwise.
-    static QByteArray readTuneFile(const QString &path);
-
     // Finds a bare file name in the current folder without regard to letter case.
     static QString findFile(const QDir &folder, const QString &name);
 
