@@ -51,6 +51,8 @@ constexpr double SilenceBeforeClick = 12;
 constexpr int Clicks = 5;
 // A sample of the 16-bit monitor above this is sound.
 constexpr int SilenceLevel = 2;
+// Frames arriving this much later than their run's count says start a new run.
+constexpr auto RunBreak = std::chrono::milliseconds(10);
 
 double secondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
@@ -152,9 +154,11 @@ Cost measureRest(pid_t pid, const std::vector<pid_t> &server)
 // ---- what the sink plays ----
 
 // Records the default sink's monitor and keeps, for every frame, whether it
-// sounds. The monitor's frames come at the sink's own steady pace, so each
-// frame's moment is the start of the recording plus its count; the start is
-// the earliest that every arrival allows.
+// sounds. The monitor's frames come at the sink's own steady pace, so a
+// frame's moment is the moment its run of frames began plus its count in the
+// run, and that beginning is the earliest that every arrival of the run allows.
+// A server may stop the monitor while its sink idles (PipeWire does): frames
+// then arrive later than their count says, and a new run begins.
 class SinkRecording {
 public:
     SinkRecording()
@@ -221,17 +225,22 @@ public:
     std::optional<double> firstSoundAfter(Clock::time_point moment)
     {
         std::lock_guard guard(lock);
-        const double fromFrame = std::chrono::duration<double>(moment - start).count() * Rate;
-        for (long frame = std::max(0L, long(fromFrame)); frame < long(sounding.size()); ++frame)
-            if (sounding[size_t(frame)])
+        for (long frame = 0; frame < long(sounding.size()); ++frame)
+            if (sounding[size_t(frame)] && momentOf(frame) > moment)
                 return std::chrono::duration<double>(momentOf(frame) - moment).count();
         return std::nullopt;
     }
 
 private:
+    struct Run {
+        long firstFrame;
+        Clock::time_point began;   // the moment of frame 0 had the run gone back that far
+    };
+
     Clock::time_point momentOf(long frame) const
     {
-        return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frame) / Rate));
+        const auto run = std::find_if(runs.rbegin(), runs.rend(), [frame](const Run &r) { return r.firstFrame <= frame; });
+        return run->began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frame) / Rate));
     }
 
     void read()
@@ -254,10 +263,12 @@ private:
                     lastSoundFrame = long(sounding.size());
                 sounding.push_back(sounds);
             }
-            const Clock::time_point earliestStart =
+            const Clock::time_point began =
                 arrived - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(sounding.size()) / Rate));
-            if (sounding.size() == frames || earliestStart < start)
-                start = earliestStart;
+            if (runs.empty() || began > runs.back().began + RunBreak)
+                runs.push_back({long(sounding.size() - frames), began});
+            else if (began < runs.back().began)
+                runs.back().began = began;
             std::memmove(samples.data(), reinterpret_cast<char *>(samples.data()) + frames * FrameBytes,
                          held - frames * FrameBytes);
             held -= frames * FrameBytes;
@@ -270,7 +281,7 @@ private:
     std::mutex lock;
     std::vector<bool> sounding;
     long lastSoundFrame = -1;
-    Clock::time_point start;
+    std::vector<Run> runs;
 };
 
 // ---- clicks through the XTest extension, without its own library ----

@@ -4,6 +4,7 @@
 // writes to the terminal.
 #include "clipboard_offers.h"
 #include "midi_bytes.h"
+#include "pulled_sound_output.h"
 #include "recording_device.h"
 
 #include "platform/dialogs.h"
@@ -59,6 +60,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -484,6 +486,208 @@ TEST(FluidSynthTest, DestroyingTheDeviceDoesNotWaitForALoaderHeldUpInTheSoundfon
     const int writer = ::open(stalled.constData(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(writer, 0);
     ::close(writer);
+}
+
+// ---- The sound output: open only while there is something to hear ----
+
+namespace {
+
+struct Stereo {
+    std::vector<float> left, right;
+};
+
+QByteArray builtTune(const char *name)
+{
+    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(QString::fromLatin1(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The device sounds through an output that the test pulls as a sound server
+// would; an offline device renders the same tunes for comparison.
+class SoundOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(device->waitUntilReady());
+        ASSERT_TRUE(reference.waitUntilReady());
+    }
+
+    void start(const QByteArray &midi)
+    {
+        device->close();
+        ASSERT_TRUE(device->open(midi));
+        device->play();
+    }
+
+    // What the output played from its opening until the device closed it.
+    Stereo pullUntilClosed()
+    {
+        Stereo played;
+        while (stream->pull(FluidSynthDevice::PeriodFrames, played.left, played.right))
+            std::this_thread::yield();
+        return played;
+    }
+
+    Stereo offline(const QByteArray &midi)
+    {
+        reference.close();
+        reference.open(midi);
+        reference.play();
+        Stereo sound;
+        while (reference.isPlaying()) {
+            sound.left.resize(sound.left.size() + FluidSynthDevice::PeriodFrames);
+            sound.right.resize(sound.right.size() + FluidSynthDevice::PeriodFrames);
+            reference.render(sound.left.data() + sound.left.size() - FluidSynthDevice::PeriodFrames,
+                             sound.right.data() + sound.right.size() - FluidSynthDevice::PeriodFrames,
+                             FluidSynthDevice::PeriodFrames);
+        }
+        return sound;
+    }
+
+    // Every sample the output played is the offline render's, from its very
+    // first up to where the device stopped rendering into it, and what it left
+    // unplayed is below hearing. The offline device must have played the same
+    // tunes before, in the same order: a synthesizer's voices carry a trace of
+    // what it played last.
+    void expectWhole(const Stereo &played, const QByteArray &midi, const char *what)
+    {
+        const Stereo expected = offline(midi);
+        size_t same = 0;
+        while (same < played.left.size() && same < expected.left.size() && played.left[same] == expected.left[same] &&
+               played.right[same] == expected.right[same])
+            ++same;
+        EXPECT_GT(same, 0u) << what;
+        for (size_t i = same; i < played.left.size(); ++i)
+            ASSERT_EQ(std::max(std::fabs(played.left[i]), std::fabs(played.right[i])), 0.0f)
+                << what << ": differs from the offline render at frame " << i;
+        for (size_t i = same; i < expected.left.size(); ++i)
+            ASSERT_LT(std::max(std::fabs(expected.left[i]), std::fabs(expected.right[i])), FluidSynthDevice::InaudibleLevel)
+                << what << ": cut at frame " << i;
+    }
+
+    std::shared_ptr<PulledSoundOutput::Stream> stream = std::make_shared<PulledSoundOutput::Stream>();
+    std::unique_ptr<FluidSynthDevice> device =
+        std::make_unique<FluidSynthDevice>(std::make_unique<PulledSoundOutput>(stream));
+    FluidSynthDevice reference{FluidSynthDevice::Output::Offline};
+};
+
+// An output left open renders silence for ever, and a sound server with it.
+// Each tune must open it and come out whole, from its first sample (nothing
+// played into a stream still waking) to the end of its fade, and then let it
+// close; the intro fades for seconds after its last note.
+TEST_F(SoundOutputTest, EachTuneOpensTheOutputComesOutWholeAndLetsItCloseOnceSilent)
+{
+    EXPECT_EQ(stream->attempts, 0) << "nothing opens before a tune starts";
+    struct Case { const char *what; QByteArray midi; };
+    // Two notes with two and a half silent seconds between them.
+    const QByteArray pause = midiFileWithTrack(midiBytes({0x00, 0xC0, 0x00, 0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0,
+                                                          0x92, 0x60, 0x90, 64, 100, 0x83, 0x60, 0x80, 64, 0,
+                                                          0x00, 0xFF, 0x2F, 0x00}));
+    const Case tunes[] = {{"the intro", builtTune("0.MID")},
+                          {"an organ note", oneNoteMidi(2, 19)},
+                          {"two notes apart", pause},
+                          {"the intro again", builtTune("0.MID")}};
+    int opened = 0;
+    for (const Case &tune : tunes) {
+        start(tune.midi);
+        stream->waitFor(stream->openings, ++opened);
+        expectWhole(pullUntilClosed(), tune.midi, tune.what);
+        EXPECT_EQ(stream->closings, opened) << tune.what;
+    }
+    EXPECT_EQ(stream->attempts, opened);
+}
+
+// Clicks in quick succession while the output wakes: each start cuts the one
+// before, only the last is heard, from its beginning, and the output opens once.
+TEST_F(SoundOutputTest, TunesStartedWhileTheOutputWakesLeaveOnlyTheLastFromItsBeginning)
+{
+    stream->steer([](auto &s) { s.holdOpening = true; });
+    start(oneNoteMidi(8, 19));
+    stream->waitFor(stream->attempts, 1);
+    start(oneNoteMidi(4, 40));
+    start(oneNoteMidi(2));
+    stream->steer([](auto &s) { s.holdOpening = false; });
+    stream->waitFor(stream->openings, 1);
+    expectWhole(pullUntilClosed(), oneNoteMidi(2), "the last tune started");
+    EXPECT_EQ(stream->attempts, 1);
+}
+
+// A tune that starts while the output closes at rest must not begin into the
+// closing stream, where its first notes would be lost, but in the next one.
+TEST_F(SoundOutputTest, ATuneStartedWhileTheOutputClosesBeginsWholeInTheNextOne)
+{
+    start(oneNoteMidi(1));
+    stream->waitFor(stream->openings, 1);
+    stream->steer([](auto &s) { s.holdClosing = true; });
+    Stereo first;
+    while (stream->closingsBegun == 0)
+        stream->pull(FluidSynthDevice::PeriodFrames, first.left, first.right);
+    expectWhole(first, oneNoteMidi(1), "the tune before");
+    start(oneNoteMidi(2, 19));
+    Stereo intoTheClosing;
+    for (int i = 0; i < 20; ++i)
+        stream->pull(FluidSynthDevice::PeriodFrames, intoTheClosing.left, intoTheClosing.right);
+    EXPECT_EQ(*std::max_element(intoTheClosing.left.begin(), intoTheClosing.left.end()), 0.0f)
+        << "the closing stream took the new tune's beginning";
+    stream->steer([](auto &s) { s.holdClosing = false; });
+    stream->waitFor(stream->openings, 2);
+    expectWhole(pullUntilClosed(), oneNoteMidi(2, 19), "the tune started while the output closed");
+}
+
+// Without a sound server each tune tries once and stays silent; once one is
+// there, the next tune plays.
+TEST_F(SoundOutputTest, WithoutASoundServerEachTuneTriesOnceAndTheFirstAfterItComesPlays)
+{
+    stream->steer([](auto &s) { s.refuse = true; });
+    start(oneNoteMidi(2));
+    stream->waitFor(stream->attempts, 1);
+    start(oneNoteMidi(2, 19));
+    stream->waitFor(stream->attempts, 2);
+    EXPECT_EQ(stream->openings, 0);
+    stream->steer([](auto &s) { s.refuse = false; });
+    start(oneNoteMidi(2));
+    stream->waitFor(stream->openings, 1);
+    expectWhole(pullUntilClosed(), oneNoteMidi(2), "the tune after the server came");
+    EXPECT_EQ(stream->attempts, 3);
+}
+
+// A sound server killed or restarted under an open output leaves it asking for
+// nothing more; the next tune must not start into it but into a new one.
+TEST_F(SoundOutputTest, AnOutputThatStoppedAskingForFramesIsOpenedAnewForTheNextTune)
+{
+    start(oneNoteMidi(16));
+    stream->waitFor(stream->openings, 1);
+    Stereo cutShort;
+    for (int i = 0; i < 20; ++i)
+        stream->pull(FluidSynthDevice::PeriodFrames, cutShort.left, cutShort.right);
+    // The offline device plays as far and is cut off as well.
+    reference.close();
+    reference.open(oneNoteMidi(16));
+    reference.play();
+    Stereo sameStart = cutShort;
+    reference.render(sameStart.left.data(), sameStart.right.data(), int(sameStart.left.size()));
+    EXPECT_EQ(sameStart.left, cutShort.left);
+    std::this_thread::sleep_for(FluidSynthDevice::StalledOutput + std::chrono::milliseconds(200));
+    start(oneNoteMidi(2, 19));
+    stream->waitFor(stream->openings, 2);
+    EXPECT_EQ(stream->closings, 1);
+    expectWhole(pullUntilClosed(), oneNoteMidi(2, 19), "the tune after the stall");
+}
+
+// A sound server that does not answer holds the output's opening; closing the
+// game must not wait for it (a device that waited would hang here), and once
+// the server answers, the output it opened is closed again.
+TEST_F(SoundOutputTest, DestroyingTheDeviceDoesNotWaitForAnOutputThatHangsWhileOpening)
+{
+    stream->steer([](auto &s) { s.holdOpening = true; });
+    start(oneNoteMidi(2));
+    stream->waitFor(stream->attempts, 1);
+    device.reset();
+    stream->steer([](auto &s) { s.holdOpening = false; });
+    stream->waitFor(stream->closings, 1);
+    EXPECT_EQ(stream->openings, 1);
 }
 
 // ---- The instruments a MIDI file asks for ----

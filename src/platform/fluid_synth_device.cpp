@@ -1,5 +1,6 @@
 #include "fluid_synth_device.h"
 
+#include "desktop_sound_output.h"
 #include "midi_programs.h"
 #include "tune_file.h"
 
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -119,24 +122,28 @@ QString FluidSynthDevice::defaultSoundFont()
 }
 
 struct FluidSynthDevice::Engine {
-    Engine();
+    explicit Engine(std::unique_ptr<SoundOutput> output);
     ~Engine();
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
 
-    // The loader: the synthesizer, the audio output, the soundfont and the tunes' instruments.
-    void load(Output output, const QString &soundFontPath, const QString &tuneFolder);
+    // The loader: the synthesizer, the soundfont and the tunes' instruments.
+    void load(const QString &soundFontPath, const QString &tuneFolder);
     void keepResident(int soundFont, const QString &tuneFolder);
-    void openAudioOutput();
-    static int processAudio(void *engine, int length, int fxCount, float *fx[], int outCount, float *out[]);
-    void endSamplesWhereTheyEnd();   // with the lock held
+    // The keeper: opens the output when a tune starts and closes it at rest.
+    void keepOutput();
+    // The output's thread: renders the next frames.
+    void renderToOutput(int frames, float *left, float *right);
+    void wakeOutput();                // with the lock held
+    bool eventsPending();             // with the lock held
+    void endSamplesWhereTheyEnd();    // with the lock held
     void dropPlayer();                // with the lock held
     void startPendingTune();          // with the lock held
 
     fluid_settings_t *settings = nullptr;
     fluid_synth_t *synth = nullptr;
     fluid_player_t *player = nullptr;
-    fluid_audio_driver_t *driver = nullptr;
+    const std::unique_ptr<SoundOutput> output;   // none offline
 
     std::mutex lock;
     std::condition_variable loadedSignal;
@@ -144,11 +151,25 @@ struct FluidSynthDevice::Engine {
     bool soundFontLoaded = false;
     QByteArray pendingTune;   // opened but not started while the soundfont loads
     bool playRequested = false;
-    // The device has gone: the loader stops at its next step.
+    int tuneTicks = 0;        // the tune's length, known once its player has read it
+    // The device has gone: the loader stops at its next step, the keeper closes the output and ends.
     std::atomic<bool> abandoned{false};
+
+    // The output's state, all under the lock. Only the keeper opens and closes
+    // the output, and never with the lock held: the output's thread takes the
+    // lock to render, and closing waits for that thread.
+    std::condition_variable outputChange;
+    using Clock = std::chrono::steady_clock;
+    bool outputOpen = false;
+    bool outputWanted = false;   // a tune started while the output was closed
+    bool rendering = false;      // the open output may render the synthesizer
+    bool resting = false;        // silent for RestFrames: the output may close
+    bool stalled = false;        // the output stopped asking for frames
+    long silentFrames = 0;
+    Clock::time_point lastPull;
 };
 
-FluidSynthDevice::Engine::Engine()
+FluidSynthDevice::Engine::Engine(std::unique_ptr<SoundOutput> soundOutput) : output(std::move(soundOutput))
 {
     silenceFluidSynthLog();
     settings = new_fluid_settings();
@@ -163,15 +184,17 @@ FluidSynthDevice::Engine::Engine()
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     // The busiest tune sounds 83 voices at once; more voices only cost memory.
     fluid_settings_setint(settings, "synth.polyphony", Voices);
-    // The player follows the samples rendered, so offline rendering and the speakers keep the same time.
+    // The player follows the samples rendered, so offline rendering and the
+    // speakers keep the same time, and a tune waits, unplayed, for an output
+    // that is still opening: its first note is never lost.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
 }
 
 FluidSynthDevice::Engine::~Engine()
 {
     // The output first: its thread renders from the synthesizer.
-    if (driver)
-        delete_fluid_audio_driver(driver);
+    if (output)
+        output->close();
     if (player) {
         fluid_player_stop(player);
         delete_fluid_player(player);
@@ -182,38 +205,38 @@ FluidSynthDevice::Engine::~Engine()
 }
 
 FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont, const QString &tuneFolder)
-    : engine(std::make_shared<Engine>())
+    : FluidSynthDevice(output == Output::Speakers ? std::make_unique<DesktopSoundOutput>(SampleRate, PeriodFrames, Periods)
+                                                  : nullptr,
+                       soundFont, tuneFolder)
 {
-    // The synthesizer, the audio device and the soundfont all come up on a thread
-    // of their own: the windows never wait for them, and a tune started before
-    // they are ready waits for them instead. The thread holds the engine, and
-    // nothing ever waits for the thread: reading a soundfont from a slow or stalled
-    // disk may take any time, and closing the game must not.
-    std::thread(&Engine::load, engine, output, soundFont.isEmpty() ? defaultSoundFont() : soundFont,
+}
+
+FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &soundFont,
+                                   const QString &tuneFolder)
+    : engine(std::make_shared<Engine>(std::move(output)))
+{
+    // The synthesizer and the soundfont come up on a thread of their own: the
+    // windows never wait for them, and a tune started before they are ready
+    // waits for them instead. The output's keeper is a thread of its own, at the
+    // game's priority, since the loader lowers its own. Both threads hold the
+    // engine, and nothing ever waits for them: a soundfont on a slow or stalled
+    // disk, or a sound server that does not answer, may take any time, and
+    // closing the game must not.
+    std::thread(&Engine::load, engine, soundFont.isEmpty() ? defaultSoundFont() : soundFont,
                 tuneFolder.isEmpty() ? QDir::currentPath() : tuneFolder)
         .detach();
+    if (engine->output)
+        std::thread(&Engine::keepOutput, engine).detach();
 }
 
 FluidSynthDevice::~FluidSynthDevice()
 {
-    // A loader still at work stops at its next step and lets go of the engine
-    // then; whichever lets go last ends the synthesizer.
+    // A loader still at work stops at its next step, and the keeper closes the
+    // output; each lets go of the engine then, and whichever lets go last ends
+    // the synthesizer.
+    std::lock_guard guard(engine->lock);
     engine->abandoned = true;
-}
-
-void FluidSynthDevice::Engine::openAudioOutput()
-{
-    fluid_settings_setint(settings, "audio.period-size", PeriodFrames);
-    fluid_settings_setint(settings, "audio.periods", Periods);
-    for (const char *name : {"pulseaudio", "pipewire", "alsa"}) {
-        fluid_settings_setstr(settings, "audio.driver", name);
-        fluid_audio_driver_t *opened = new_fluid_audio_driver2(settings, &Engine::processAudio, this);
-        if (opened) {
-            std::lock_guard guard(lock);
-            driver = opened;
-            return;
-        }
-    }
+    engine->outputChange.notify_all();
 }
 
 void FluidSynthDevice::Engine::keepResident(int soundFont, const QString &tuneFolder)
@@ -247,7 +270,7 @@ void FluidSynthDevice::Engine::endSamplesWhereTheyEnd()
         fluid_synth_set_gen(synth, channel, GEN_ENDADDROFS, -SoundFontPaddingWords);
 }
 
-void FluidSynthDevice::Engine::load(Output output, const QString &soundFontPath, const QString &tuneFolder)
+void FluidSynthDevice::Engine::load(const QString &soundFontPath, const QString &tuneFolder)
 {
     // Reading the soundfont and the tunes' instruments keeps a core busy for a
     // moment; at a lower priority it leaves the windows' thread free to come up first.
@@ -261,8 +284,6 @@ void FluidSynthDevice::Engine::load(Output output, const QString &soundFontPath,
         std::lock_guard guard(lock);
         synth = newSynth;
     }
-    if (output == Output::Speakers && !abandoned)
-        openAudioOutput();
     if (abandoned)
         return;
     const int soundFont = soundFontPath.isEmpty()
@@ -281,6 +302,7 @@ void FluidSynthDevice::Engine::load(Output output, const QString &soundFontPath,
         startPendingTune();
     }
     loadedSignal.notify_all();
+    outputChange.notify_all();
 }
 
 bool FluidSynthDevice::waitUntilReady()
@@ -290,16 +312,92 @@ bool FluidSynthDevice::waitUntilReady()
     return engine->soundFontLoaded;
 }
 
-int FluidSynthDevice::Engine::processAudio(void *data, int length, int, float *[], int outCount, float *out[])
+void FluidSynthDevice::Engine::keepOutput()
 {
-    auto *self = static_cast<Engine *>(data);
-    for (int i = 0; i < outCount; ++i)
-        std::fill_n(out[i], length, 0.0f);
-    std::lock_guard guard(self->lock);
-    if (!self->soundFontLoaded)
-        return 0;
+    std::unique_lock guard(lock);
+    for (;;) {
+        outputChange.wait(guard, [this] {
+            return abandoned || (outputOpen && (resting || stalled)) ||
+                   (!outputOpen && outputWanted && soundFontLoaded);
+        });
+        if (abandoned || outputOpen) {
+            // From here on the closing output renders silence, so a tune started
+            // meanwhile does not begin into a stream that is going away.
+            rendering = false;
+            outputOpen = resting = stalled = false;
+            guard.unlock();
+            output->close();
+            guard.lock();
+            if (abandoned)
+                return;
+            continue;
+        }
+        rendering = true;
+        outputWanted = false;
+        silentFrames = 0;
+        lastPull = Clock::now();
+        guard.unlock();
+        const bool opened = output->open(
+            [this](int frames, float *left, float *right) { renderToOutput(frames, left, right); });
+        guard.lock();
+        // A tune started while the output opened plays in it. Without a sound
+        // server or card the tune stays silent, and one started meanwhile, or
+        // the next, tries again.
+        outputOpen = opened;
+        rendering = opened;
+        if (opened)
+            outputWanted = false;
+    }
+}
+
+void FluidSynthDevice::Engine::wakeOutput()
+{
+    silentFrames = 0;
+    resting = false;
+    if (!output)
+        return;
+    if (outputOpen && Clock::now() - lastPull > StalledOutput)
+        stalled = true;
+    if (!outputOpen || stalled)
+        outputWanted = true;
+    outputChange.notify_all();
+}
+
+bool FluidSynthDevice::Engine::eventsPending()
+{
+    // The player reports playing until its last voice has faded out completely,
+    // and two seconds more: seconds after the last sound anyone can hear.
+    if (!player || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING)
+        return false;
+    if (tuneTicks == 0)
+        tuneTicks = fluid_player_get_total_ticks(player);
+    return tuneTicks == 0 || fluid_player_get_current_tick(player) < tuneTicks;
+}
+
+void FluidSynthDevice::Engine::renderToOutput(int frames, float *left, float *right)
+{
+    std::fill_n(left, frames, 0.0f);
+    std::fill_n(right, frames, 0.0f);
+    std::lock_guard guard(lock);
+    lastPull = Clock::now();
+    if (!rendering || !soundFontLoaded)
+        return;
     // Effects are off, so the dry buffers take everything.
-    return fluid_synth_process(self->synth, length, outCount, out, outCount, out);
+    float *channels[] = {left, right};
+    fluid_synth_process(synth, frames, 2, channels, 2, channels);
+    // At rest once every event of the tune is sent and what is still fading
+    // has long been below hearing; what the closed output leaves unplayed is
+    // that inaudible end of the fade, and a tune with a silent passage before
+    // its last note keeps its output.
+    const auto inaudible = [frames](const float *channel) {
+        return std::all_of(channel, channel + frames, [](float x) { return std::fabs(x) < InaudibleLevel; });
+    };
+    if (!inaudible(left) || !inaudible(right) || eventsPending()) {
+        silentFrames = 0;
+    } else if ((silentFrames += frames) >= RestFrames && !resting) {
+        resting = true;
+        outputChange.notify_all();
+    }
 }
 
 void FluidSynthDevice::Engine::dropPlayer()
@@ -328,8 +426,11 @@ void FluidSynthDevice::Engine::startPendingTune()
     player = new_fluid_player(synth);
     fluid_player_add_mem(player, pendingTune.constData(), size_t(pendingTune.size()));
     pendingTune.clear();
-    if (playRequested)
+    tuneTicks = 0;
+    if (playRequested) {
         fluid_player_play(player);
+        wakeOutput();
+    }
     playRequested = false;
 }
 
@@ -348,10 +449,12 @@ bool FluidSynthDevice::open(const QByteArray &midiFile)
 void FluidSynthDevice::play()
 {
     std::lock_guard guard(engine->lock);
-    if (engine->player)
+    if (engine->player) {
         fluid_player_play(engine->player);
-    else
+        engine->wakeOutput();
+    } else {
         engine->playRequested = !engine->pendingTune.isEmpty();
+    }
 }
 
 void FluidSynthDevice::close()

@@ -1,14 +1,17 @@
-// The sequencer device over FluidSynth. The synthesizer, the audio device and
-// the soundfont come up once, on a thread of their own so that start-up never
-// waits for them; every tune is a fresh MIDI player on that one synthesizer.
-// Of the soundfont, only the instruments that the MIDI files in the tune folder
-// use are read, all of them before the first tune starts, and they stay. Without
-// an audio device (or without a soundfont) it stays silent and the game goes on.
+// The sequencer device over FluidSynth. The synthesizer and the soundfont come
+// up once, on a thread of their own so that start-up never waits for them;
+// every tune is a fresh MIDI player on that one synthesizer. Of the soundfont,
+// only the instruments that the MIDI files in the tune folder use are read, all
+// of them before the first tune starts, and they stay. The sound output is open
+// only while there is something to hear. Without an audio device (or without a
+// soundfont) it stays silent and the game goes on.
 #pragma once
 
 #include "sequencer_device.h"
+#include "sound_output.h"
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -20,6 +23,9 @@ public:
     // soundFont empty: the desktop's default General MIDI soundfont;
     // tuneFolder empty: the current directory, where the tunes are opened from.
     explicit FluidSynthDevice(Output output = Output::Speakers, const QString &soundFont = {},
+                              const QString &tuneFolder = {});
+    // Sounds through the given output (none: offline).
+    explicit FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &soundFont = {},
                               const QString &tuneFolder = {});
     ~FluidSynthDevice() override;
     FluidSynthDevice(const FluidSynthDevice &) = delete;
@@ -35,6 +41,14 @@ public:
     static constexpr int PeriodFrames = 256;
     static constexpr int Periods = 3;
     static constexpr int Voices = 128;
+    // Samples quieter than half a step of 16-bit sound come out of a sound card
+    // as silence. Once a tune has sent its last event and the output has stayed
+    // that quiet for RestFrames, the output closes.
+    static constexpr float InaudibleLevel = 1.0f / 65536;
+    static constexpr int RestFrames = SampleRate;
+    // An open output asks for frames every few milliseconds; one that has not
+    // asked for this long when a tune starts has lost its sound server.
+    static constexpr std::chrono::milliseconds StalledOutput{1000};
     static QString defaultSoundFont();
 
     // How often any device of this program has opened a soundfont to read from it.
@@ -49,9 +63,10 @@ public:
     void render(float *left, float *right, int frames);
 
 private:
-    // Everything the loader, the audio output and the game's thread share. The
-    // loader holds it for as long as it runs, so that the device can go at once
-    // even while the loader is held up in the soundfont.
+    // Everything the loader, the output's keeper, the output's thread and the
+    // game's thread share. The loader and the keeper hold it for as long as they
+    // run, so that the device can go at once even while one of them is held up
+    // in the soundfont or in a sound server.
     struct Engine;
     std::shared_ptr<Engine> engine;
 };

@@ -1,0 +1,29 @@
+#include "desktop_sound_output.h"
+
+namespace platform {
+
+DesktopSoundOutput::DesktopSoundOutput(int sampleRate, int periodFrames, int periods)
+    : pulse(sampleRate, periodFrames), drivers(sampleRate, periodFrames, periods)
+{
+}
+
+bool DesktopSoundOutput::open(Render render)
+{
+    close();
+    for (SoundOutput *output : {static_cast<SoundOutput *>(&pulse), static_cast<SoundOutput *>(&drivers)}) {
+        if (output->open(render)) {
+            opened = output;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DesktopSoundOutput::close()
+{
+    if (opened)
+        opened->close();
+    opened = nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,224 @@
+#include "pulse_sound_output.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <cstring>
+#include <pthread.h>
+#include <sched.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int Channels = 2;
+// FluidSynth's default for its audio threads ("audio.realtime-prio").
+constexpr int RealtimePriority = 60;
+constexpr size_t FrameBytes = Channels * sizeof(float);
+
+// Locks the loop for the scope: the loop's own thread runs the callbacks with it held.
+class LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop *loop) : loop(loop) { pa_threaded_mainloop_lock(loop); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop); }
+    LoopLock(const LoopLock &) = delete;
+    LoopLock &operator=(const LoopLock &) = delete;
+
+private:
+    pa_threaded_mainloop *loop;
+};
+
+// Waits, with the loop locked, until the context or stream is ready or has failed.
+template <typename Object, typename State>
+bool waitUntilReady(pa_threaded_mainloop *loop, Object *object, State (*stateOf)(const Object *), State ready,
+                    int (*good)(State))
+{
+    for (State state = stateOf(object); state != ready; state = stateOf(object)) {
+        if (!good(state))
+            return false;
+        pa_threaded_mainloop_wait(loop);
+    }
+    return true;
+}
+
+void unref(pa_operation *operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+PulseSoundOutput::PulseSoundOutput(int rate, int frames)
+    : sampleRate(rate), periodFrames(frames), loop(pa_threaded_mainloop_new())
+{
+    pa_threaded_mainloop_start(loop);
+}
+
+PulseSoundOutput::~PulseSoundOutput()
+{
+    {
+        LoopLock locked(loop);
+        disconnect();
+    }
+    pa_threaded_mainloop_stop(loop);
+    pa_threaded_mainloop_free(loop);
+}
+
+bool PulseSoundOutput::open(Render renderer)
+{
+    LoopLock locked(loop);
+    if (!context || pa_context_get_state(context) != PA_CONTEXT_READY) {
+        disconnect();
+        if (!connectContext()) {
+            disconnect();
+            return false;
+        }
+    }
+    if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY) {
+        dropStream();
+        if (!connectStream()) {
+            dropStream();
+            return false;
+        }
+    }
+    render = std::move(renderer);
+    if (paused) {
+        unref(pa_stream_cork(stream, 0, nullptr, nullptr));
+        paused = false;
+    }
+    // The empty buffer takes a whole period at once: the tune's first frames go
+    // now rather than when the server next asks.
+    const size_t writable = pa_stream_writable_size(stream);
+    if (writable != size_t(-1) && writable > 0)
+        fill(writable);
+    return true;
+}
+
+void PulseSoundOutput::close()
+{
+    LoopLock locked(loop);
+    // Without it the stream's callbacks have nothing left to render for.
+    render = nullptr;
+    if (!stream)
+        return;
+    if (!keepStream || pa_stream_get_state(stream) != PA_STREAM_READY) {
+        dropStream();
+        return;
+    }
+    // Paused and emptied of the silence it holds, so that the next tune is
+    // not played after it.
+    unref(pa_stream_cork(stream, 1, nullptr, nullptr));
+    unref(pa_stream_flush(stream, nullptr, nullptr));
+    paused = true;
+}
+
+bool PulseSoundOutput::connectContext()
+{
+    context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Zuno!");
+    if (!context)
+        return false;
+    pa_context_set_state_callback(context, &PulseSoundOutput::onStateChange<pa_context>, this);
+    // A server that is not running is not started for the game.
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return false;
+    if (!waitUntilReady(loop, context, pa_context_get_state, PA_CONTEXT_READY, PA_CONTEXT_IS_GOOD))
+        return false;
+    learnServer();
+    return true;
+}
+
+void PulseSoundOutput::learnServer()
+{
+    // PipeWire's session manager takes some 20 ms to link a new stream to its
+    // sink: there a stream is kept, paused, between tunes. A paused stream
+    // would hold PulseAudio's own sink to its short latency, at work for it.
+    keepStream = false;
+    const auto answered = [](pa_context *, const pa_server_info *info, void *self) {
+        auto *output = static_cast<PulseSoundOutput *>(self);
+        output->keepStream = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+        pa_threaded_mainloop_signal(output->loop, 0);
+    };
+    pa_operation *asking = pa_context_get_server_info(context, answered, this);
+    while (asking && pa_operation_get_state(asking) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(loop);
+    unref(asking);
+}
+
+bool PulseSoundOutput::connectStream()
+{
+    const pa_sample_spec spec = {PA_SAMPLE_FLOAT32NE, uint32_t(sampleRate), Channels};
+    stream = pa_stream_new(context, "Zuno!", &spec, nullptr);
+    if (!stream)
+        return false;
+    pa_stream_set_state_callback(stream, &PulseSoundOutput::onStateChange<pa_stream>, this);
+    pa_stream_set_write_callback(stream, &PulseSoundOutput::onWritable, this);
+    pa_buffer_attr buffer;
+    buffer.maxlength = uint32_t(-1);
+    buffer.tlength = uint32_t(size_t(periodFrames) * FrameBytes);
+    buffer.prebuf = uint32_t(-1);
+    buffer.minreq = uint32_t(-1);
+    buffer.fragsize = uint32_t(-1);
+    return pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0 &&
+           waitUntilReady(loop, stream, pa_stream_get_state, PA_STREAM_READY, PA_STREAM_IS_GOOD);
+}
+
+void PulseSoundOutput::dropStream()
+{
+    render = nullptr;
+    paused = false;
+    if (!stream)
+        return;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+}
+
+void PulseSoundOutput::disconnect()
+{
+    dropStream();
+    if (!context)
+        return;
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    context = nullptr;
+}
+
+void PulseSoundOutput::fill(size_t bytes)
+{
+    const size_t frames = bytes / FrameBytes;
+    if (!render || frames == 0)
+        return;
+    if (!priorityRaised) {
+        // The buffer holds a few milliseconds: the thread that fills it asks for
+        // the real-time priority FluidSynth's own audio threads ask for, where the
+        // system grants it.
+        priorityRaised = true;
+        const sched_param priority{RealtimePriority};
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+    }
+    left.resize(frames);
+    right.resize(frames);
+    interleaved.resize(frames * Channels);
+    render(int(frames), left.data(), right.data());
+    for (size_t i = 0; i < frames; ++i) {
+        interleaved[Channels * i] = left[i];
+        interleaved[Channels * i + 1] = right[i];
+    }
+    pa_stream_write(stream, interleaved.data(), frames * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+}
+
+template <typename Source>
+void PulseSoundOutput::onStateChange(Source *, void *self)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseSoundOutput *>(self)->loop, 0);
+}
+
+void PulseSoundOutput::onWritable(pa_stream *, size_t bytes, void *self)
+{
+    static_cast<PulseSoundOutput *>(self)->fill(bytes);
+}
+
+} // namespace platform
