@@ -12,8 +12,9 @@
 #include <QCoreApplication>
 
 struct DesktopServices {
+    // The sequencer learns the tunes' instruments from the folder they are played from.
     explicit DesktopServices(platform::FluidSynthDevice::Output output = platform::FluidSynthDevice::Output::Speakers)
-        : sequencer(output)
+        : sequencer(output, {}, QCoreApplication::applicationDirPath())
     {
     }
 
