@@ -17,6 +17,7 @@
 
 #include "game/desktop_services.h"
 #include "game/program.h"
+#include "platform/platform_messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -457,9 +458,11 @@ int measure(const char *self, const std::vector<pid_t> &server)
 
 int main(int argc, char **argv)
 {
+    platform::quietPlatformMessages();
     if (argc >= 2 && (std::strcmp(argv[1], "game") == 0 || std::strcmp(argv[1], "bare") == 0)) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
         QApplication app(argc, argv);
+        platform::displayConnected();
         return std::strcmp(argv[1], "game") == 0 ? game(app) : bare(app);
     }
     std::vector<pid_t> server;
