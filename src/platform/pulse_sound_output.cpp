@@ -146,8 +146,8 @@ void PulseSoundOutput::learnServer()
 
 bool PulseSoundOutput::connectStream()
 {
-    const pa_sample_spec spec = {PA_SAMPLE_FLOAT32NE, uint32_t(sampleRate), Channels};
-    stream = pa_stream_new(context, "Zuno!", &spec, nullptr);
+    const pa_sample_spec format = {PA_SAMPLE_FLOAT32NE, uint32_t(sampleRate), Channels};
+    stream = pa_stream_new(context, "Zuno!", &format, nullptr);
     if (!stream)
         return false;
     pa_stream_set_state_callback(stream, &PulseSoundOutput::onStateChange<pa_stream>, this);
