@@ -191,10 +191,11 @@ void PulseSoundOutput::fill(size_t bytes)
     const size_t frames = bytes / FrameBytes;
     if (!render || frames == 0)
         return;
-    if (!priorityRaised) {
-        // The buffer holds a few milliseconds: the thread that fills it asks for
-        // the real-time priority FluidSynth's own audio threads ask for, where the
-        // system grants it.
+    if (!priorityRaised && pa_threaded_mainloop_in_thread(loop)) {
+        // The buffer holds a few milliseconds: the loop's thread, which fills it
+        // whenever the server asks, takes the real-time priority FluidSynth's own
+        // audio threads ask for, where the system grants it. The first filling at
+        // an opening runs on the opener's thread, which keeps its own.
         priorityRaised = true;
         const sched_param priority{RealtimePriority};
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
