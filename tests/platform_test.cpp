@@ -987,16 +987,24 @@ TEST_F(RecordFileTest, AWriteReplacesItsRecordAndKeepsEveryOtherByte)
 
 // A save killed between writing its temporary file and the rename left that
 // file beside the score file for good; the next save clears such left-overs
-// away, and nothing else.
+// away, and nothing else: not a player's own copies, whatever they are called.
 TEST_F(RecordFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse)
 {
     enum Kind { AFile, AFolder, ALink };
     struct Entry { const char *name; Kind kind; bool removed; };
     const Entry entries[] = {
-        {"Dazor.DAT.a1B2c3", AFile, true},   {"Dazor.DAT.ZZZZZZ", AFile, true},
-        {"Dazor.DAT.bak", AFile, false},     {"Dazor.DAT.a1B2c3d", AFile, false},
-        {"Other.DAT.a1B2c3", AFile, false},  {"dazor.dat.a1B2c3", AFile, false},
-        {"Dazor.DAT.Fo1der", AFolder, false}, {"Dazor.DAT.L1nk00", ALink, false},
+        {"Dazor.DAT.unfinished-save-a1B2c3", AFile, true},
+        {"Dazor.DAT.unfinished-save-ZZZZZZ", AFile, true},
+        {"Dazor.DAT.backup", AFile, false},
+        {"Dazor.DAT.old123", AFile, false},
+        {"Dazor.DAT.bak", AFile, false},
+        {"Dazor.DAT~", AFile, false},
+        {"Dazor.DAT.a1B2c3", AFile, false},
+        {"Dazor.DAT.unfinished-save-a1B2c3d", AFile, false},
+        {"Other.DAT.unfinished-save-a1B2c3", AFile, false},
+        {"dazor.dat.unfinished-save-a1B2c3", AFile, false},
+        {"Dazor.DAT.unfinished-save-Fo1der", AFolder, false},
+        {"Dazor.DAT.unfinished-save-L1nk00", ALink, false},
     };
     put(path(QStringLiteral("linked")), "not ours");
     for (const Entry &e : entries) {
@@ -1018,11 +1026,35 @@ TEST_F(RecordFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse)
     EXPECT_EQ(contents(path()), QByteArray("1234"));
 }
 
+// What a save kills leaves is what the next save sweeps: the two agree on the
+// temporary file's name.
+TEST_F(RecordFileTest, TheTemporaryFileOfAKilledSaveIsSweptByTheNextSave)
+{
+    put(path(), QByteArray(141, 'A'));
+    QStringList leftOvers;
+    for (int round = 0; round < 200 && leftOvers.isEmpty(); ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER), {folder.path()});
+        ASSERT_TRUE(writer.waitForReadyRead(5000)) << "round " << round;
+        QThread::usleep(unsigned(round % 20) * 100);
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(5000));
+        leftOvers = QDir(folder.path()).entryList({QStringLiteral("Dazor.DAT?*")}, QDir::Files);
+    }
+    ASSERT_FALSE(leftOvers.isEmpty()) << "no kill fell while a temporary file existed";
+    EXPECT_TRUE(leftOvers.front().startsWith(QStringLiteral("Dazor.DAT.unfinished-save-")))
+        << leftOvers.front().toStdString();
+    RecordFile file(folder.path());
+    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141));
+    ASSERT_TRUE(file.write(1, QByteArray(141, 'N')));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dazor.DAT")});
+}
+
 // The temporary file of another run's save under way is no left-over: it
 // stays until that save is over.
 TEST_F(RecordFileTest, ASaveLeavesTheTemporaryFileOfAnotherSaveUnderWayAlone)
 {
-    const QString stray = path(QStringLiteral("Dazor.DAT.x1Y2z3"));
+    const QString stray = path(QStringLiteral("Dazor.DAT.unfinished-save-x1Y2z3"));
     put(stray, "another run's save");
     RecordFile file(folder.path());
     ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 4));
@@ -1038,6 +1070,25 @@ TEST_F(RecordFileTest, ASaveLeavesTheTemporaryFileOfAnotherSaveUnderWayAlone)
     EXPECT_TRUE(file.write(1, "5678"));
     EXPECT_FALSE(QFileInfo::exists(stray)) << "once nothing holds it, it is a left-over";
     EXPECT_EQ(contents(path()), QByteArray("5678"));
+}
+
+// A score file reached through a link stays reached through it, and a save
+// keeps the rights the player gave the file.
+TEST_F(RecordFileTest, ASaveReplacesTheFileALinkLeadsToAndKeepsItsRights)
+{
+    QTemporaryDir elsewhere;
+    const QString real = QDir(elsewhere.path()).filePath(QStringLiteral("scores"));
+    put(real, QByteArray(141, 'A'));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(real, path()));
+    RecordFile file(folder.path());
+    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141));
+    ASSERT_TRUE(file.write(1, QByteArray(141, 'N'))) << file.errorString().toStdString();
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(contents(real), QByteArray(141, 'N'));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 TEST_F(RecordFileTest, WhatIsNoRegularFileIsNeitherReadNorWrittenThrough)

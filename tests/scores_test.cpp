@@ -22,6 +22,13 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QtEndian>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -1005,6 +1012,51 @@ TEST_F(ScoreFileTest, AnExitWhoseSaveFailsSaysSoAndStillEnds)
         << dialogs.asked.front().toStdString();
     EXPECT_EQ(programEnded, 1);
     EXPECT_TRUE(QFileInfo(scoreFile()).isDir());
+}
+
+// Another copy of the game stopped (Ctrl+Z) while it held the data folder
+// alone, or a network home whose lock service does not answer: Exit saves at
+// once all the same, and only leaves the sweep of left-overs for another time.
+TEST_F(ScoreFileTest, ExitSavesAtOnceWhileAnotherProcessHoldsTheDataFolderAlone)
+{
+    const QString leftOver = QDir(dataFolder.path()).filePath(QStringLiteral("Dazor.DAT.unfinished-save-a1B2c3"));
+    {
+        QFile file(leftOver);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QProcess holder;
+    // One process from start to end (the shell becomes sleep), so that killing
+    // it lets go of the lock.
+    holder.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                        QStringLiteral("exec 9<\"$1\" && flock --exclusive 9 && echo held && exec sleep 60"),
+                                        QStringLiteral("sh"), dataFolder.path()});
+    ASSERT_TRUE(holder.waitForReadyRead(5000)) << "flock (util-linux) could not hold the folder";
+    // Should Exit wait for the lock after all, the holder lets go after a
+    // while, so that the test fails rather than hangs.
+    std::promise<void> exitDone;
+    std::thread watchdog([pid = holder.processId(), done = exitDone.get_future()] {
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout)
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    tables().FameName2 = QStringLiteral("Held");
+    tables().FameScore2 = 42;
+    programEnded = 0;
+    QElapsedTimer clock;
+    clock.start();
+    zuno().mnuExit->click();
+    const qint64 took = clock.elapsed();
+    exitDone.set_value();
+    watchdog.join();
+    holder.kill();
+    holder.waitForFinished(5000);
+
+    EXPECT_LT(took, 1000) << "Exit waited for the folder's lock";
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join(QLatin1Char('|')).toStdString();
+    const QByteArray saved = fileBytes();
+    EXPECT_EQ(saved.mid(19, 12), name("Held"));
+    EXPECT_EQ(saved.mid(45, 2).toHex(' '), "2a 00");
+    EXPECT_TRUE(QFileInfo::exists(leftOver)) << "swept without the folder to itself";
 }
 
 TEST(NamePromptTest, TheRealPromptAsksForTheNameUnderItsTableTitleAndTheTableTakesItInProperCase)

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -92,10 +92,19 @@ bool readRegular(const QString &path, qint64 offset, qint64 count, QByteArray &b
     return true;
 }
 
+// A save's temporary file is named for what it is, so that no name a player
+// would give a file of their own (a backup, "Dazor.DAT.old123") is ever taken
+// for a save's left-over.
+const QString UnfinishedSave = QStringLiteral(".unfinished-save-");
+constexpr int UnfinishedSaveLetters = 6;
+
 // Every save holds a shared lock on the file's folder while its temporary file
 // exists. Whoever gets the folder alone knows that no save is under way, so a
 // temporary file lying there then is a left-over of a save killed before its
-// rename, and nothing else.
+// rename, and nothing else. The lock is never waited for: another copy of the
+// game stopped while it holds the folder, or a network home whose lock service
+// does not answer, must not keep Exit from saving. A save that cannot have the
+// lock at once goes without the sweep.
 class SaveLock {
 public:
     SaveLock(const QString &folder, const std::function<void()> &whileAlone)
@@ -105,7 +114,7 @@ public:
             return;
         if (::flock(dir.fd, LOCK_EX | LOCK_NB) == 0)
             whileAlone();
-        ::flock(dir.fd, LOCK_SH);
+        ::flock(dir.fd, LOCK_SH | LOCK_NB);
     }
     // Closing the folder releases the lock, as does the end of the process
     // however it ends.
@@ -114,18 +123,76 @@ private:
     Descriptor dir;
 };
 
-// Our own left-overs only: the file's name, a dot and the six letters and
-// digits of a temporary file's name, a regular file and no link.
+// Our own left-overs only: regular files, no links, named as a save names its
+// temporary file.
 void removeLeftOverSaves(const QString &filePath)
 {
     const QFileInfo file(filePath);
-    const QRegularExpression leftOver(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(file.fileName())));
+    const QRegularExpression leftOver(QStringLiteral("^%1%2[A-Za-z0-9]{%3}$")
+                                          .arg(QRegularExpression::escape(file.fileName()),
+                                               QRegularExpression::escape(UnfinishedSave))
+                                          .arg(UnfinishedSaveLetters));
     QDir folder = file.dir();
     for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (leftOver.match(entry.fileName()).hasMatch() && !entry.isSymLink() && entry.isFile())
             folder.remove(entry.fileName());
     }
+}
+
+// A new temporary file beside path, made as a new file there would be (the
+// umask decides its rights), with letters no other file has: its descriptor,
+// or -1 with errno.
+int makeUnfinishedSave(const QString &path, QByteArray &name)
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString letters;
+        for (int i = 0; i < UnfinishedSaveLetters; ++i)
+            letters += QLatin1Char(Letters[QRandomGenerator::system()->bounded(int(sizeof Letters) - 1)]);
+        name = QFile::encodeName(path + UnfinishedSave + letters);
+        const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (made >= 0 || errno != EEXIST)
+            return made;
+    }
+    return -1;
+}
+
+// Puts contents in place of the file at path, whole or not at all: they go to
+// a temporary file beside it, on the disk, and that is renamed over the old
+// file. A link stays a link: the file it leads to is replaced.
+bool replaceWhole(const QString &path, const QByteArray &contents, QString &reason)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    const QString target = file.filePath();
+    QByteArray name;
+    const Descriptor temporary(makeUnfinishedSave(target, name));
+    if (temporary.fd < 0) {
+        reason = systemError(errno);
+        return false;
+    }
+    const auto abandon = [&](int code) {
+        reason = systemError(code);
+        ::unlink(name.constData());
+        return false;
+    };
+    struct stat old {};
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0 && ::fchmod(temporary.fd, old.st_mode & 07777) != 0)
+        return abandon(errno);
+    for (qint64 done = 0; done < contents.size();) {
+        const ssize_t put = ::write(temporary.fd, contents.constData() + done, size_t(contents.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return abandon(errno);
+        done += put;
+    }
+    if (::fsync(temporary.fd) != 0)
+        return abandon(errno);
+    if (::rename(name.constData(), QFile::encodeName(target).constData()) != 0)
+        return abandon(errno);
+    return true;
 }
 
 } // namespace
@@ -218,19 +285,9 @@ bool RecordFile::write(int record, const QByteArray &bytes)
         contents.append(QByteArray(offset + length - contents.size(), '\0'));
     contents.replace(offset, length, bytes);
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // Qt 6.4's commit renames the temporary file over the old one even when
-    // its last buffered bytes could not be written, which would leave a torn
-    // file: every byte is flushed and checked before the commit.
-    if (file.write(contents) != contents.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!replaceWhole(filePath, contents, reason))
         return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return true;
 }
 
