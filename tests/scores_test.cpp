@@ -7,6 +7,7 @@
 #include "scores/score_record.h"
 #include "platform/units.h"
 #include "scores/score_tables.h"
+#include "ui/guess_strip.h"
 #include "ui/hi_score_window.h"
 
 #include <QBuffer>
@@ -22,12 +23,16 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QtEndian>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QProcess>
 
 #include <chrono>
 #include <csignal>
 #include <future>
+#include <map>
 #include <thread>
 
 namespace {
@@ -666,6 +671,91 @@ TEST_F(ScoreFileTest, AGameJudgedUnderTheMenusScoreWindowLeavesTheFlagUpForIt)
     EXPECT_EQ(windows.scriptedScoreWindow.opened, 2);
     EXPECT_EQ(flagAfterInnerWindow, std::vector<int16>{1}) << "the menu's window is still open";
     EXPECT_EQ(tables().ScoreWindowOpen, 0);
+}
+
+// The window manager gives the keyboard to a new window's owner when it does
+// not activate the window itself. Every box and window that can open over the
+// score window must therefore belong to it, not to the main window that the
+// score window blocks, or Escape, Enter and the access keys go nowhere.
+TEST(ScoreWindowOnTheDesktopTest, EveryBoxThatOpensOverTheScoreWindowBelongsToIt)
+{
+    platform::QtDialogs dialogs;
+    platform::Random random(5);
+    ScriptedWindows windows;
+    windows.realScoreWindow = true;
+    windows.realGuessStrip = true;
+    RecordingHelpViewer help;
+    QTemporaryDir data;
+    Services services{nullptr, dialogs, random, windows, QDir::current(), data.path(), help, {}};
+    Program program(services);
+    program.start();
+    Zuno &z = program.zuno;
+    z.TryCount = 150;
+
+    // Each step waits for its window to be on top and then acts on it; an
+    // action that opens a box of its own returns once that box is closed.
+    FrmHiScore *tables = nullptr;
+    std::map<std::string, bool> belongs;
+    const auto ownerIsTables = [&](QWidget *box) {
+        return tables && box->windowHandle() && box->windowHandle()->transientParent() == tables->windowHandle();
+    };
+    const auto isTables = [&](QWidget *w) { return w == tables; };
+    struct Step {
+        std::function<bool(QWidget *)> onTop;
+        std::function<void(QWidget *)> act;
+    };
+    const std::vector<Step> steps = {
+        {[](QWidget *w) { return qobject_cast<FrmHiScore *>(w) != nullptr; },
+         [&](QWidget *w) {
+             tables = static_cast<FrmHiScore *>(w);
+             tables->cmdClear->click();
+         }},
+        {[](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
+         [&](QWidget *w) {
+             belongs["the question \"Are you sure?\""] = ownerIsTables(w);
+             static_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+         }},
+        // The end display's first tick judges a game while the tables are up.
+        {isTables, [&](QWidget *) { z.CheckScores(); }},
+        {[](QWidget *w) { return w && !qobject_cast<FrmHiScore *>(w) && w->findChild<QLineEdit *>(); },
+         [&](QWidget *w) {
+             belongs["the name prompt"] = ownerIsTables(w);
+             QLineEdit *edit = w->findChild<QLineEdit *>();
+             QTest::keyClicks(edit, QStringLiteral("ada"));
+             QTest::keyClick(edit, Qt::Key_Return);
+         }},
+        {[&](QWidget *w) { return qobject_cast<FrmHiScore *>(w) && w != tables; },
+         [&](QWidget *w) {
+             belongs["the score window the new entry opens"] = ownerIsTables(w);
+             static_cast<FrmHiScore *>(w)->cmdOK->click();
+         }},
+        // A found pair's display pause may end while the tables are up.
+        {isTables, [&](QWidget *) { z.GuessTheWord(); }},
+        {[](QWidget *w) { return qobject_cast<FrmGuessTheWord *>(w) != nullptr; },
+         [&](QWidget *w) {
+             belongs["the guess strip"] = ownerIsTables(w);
+             QTest::keyClick(static_cast<FrmGuessTheWord *>(w)->TxtName, Qt::Key_Return);
+         }},
+        {isTables, [&](QWidget *) { tables->cmdOK->click(); }},
+    };
+    std::size_t next = 0;
+    std::function<void()> drive = [&] {
+        if (next == steps.size())
+            return;
+        QTimer::singleShot(20, &z, drive);
+        QWidget *top = QApplication::activeModalWidget();
+        if (steps[next].onTop(top))
+            steps[next++].act(top);
+    };
+    QTimer::singleShot(20, &z, drive);
+    z.mnuHiScore->click();
+
+    EXPECT_EQ(next, steps.size()) << "the score window closed before every box had opened over it";
+    const std::map<std::string, bool> expected = {{"the question \"Are you sure?\"", true},
+                                                  {"the name prompt", true},
+                                                  {"the score window the new entry opens", true},
+                                                  {"the guess strip", true}};
+    EXPECT_EQ(belongs, expected);
 }
 
 // ---- The score window ----

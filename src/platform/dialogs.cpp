@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "modal_owner.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -31,7 +33,7 @@ bool QtDialogs::answered(QDialog &box)
 
 QString QtDialogs::InputBox(const QString &prompt, const QString &title)
 {
-    QDialog box(parent);
+    QDialog box(modalOwner(parent));
     box.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&box);
     auto *label = new QLabel(prompt, &box);
@@ -49,7 +51,7 @@ QString QtDialogs::InputBox(const QString &prompt, const QString &title)
 
 int QtDialogs::MsgBox(const QString &prompt, int buttons, const QString &title)
 {
-    QMessageBox box(parent);
+    QMessageBox box(modalOwner(parent));
     box.setWindowTitle(title);
     box.setText(prompt);
     const int icon = buttons & 0x70;

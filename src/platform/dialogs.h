@@ -20,7 +20,8 @@ constexpr int Ok = 1, Cancel = 2, Yes = 6, No = 7;
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // The window the boxes belong to; set once, before any box is shown.
+    // The window the boxes belong to, unless a modal window is up when they
+    // open; set once, before any box is shown.
     virtual void setOwner(QWidget *) {}
     // The typed text; "" on Cancel.
     virtual QString InputBox(const QString &prompt, const QString &title) = 0;

@@ -1,9 +1,26 @@
 #include "fixed_dialog.h"
 
+#include "modal_owner.h"
+
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
+
+// The window keeps its owner, whose screen it is placed on and which deletes
+// it; only the window system is told whose it is for this showing. A kept
+// window (the guess strip, the About box) may open over the score window once
+// and over nothing the next time.
+int FixedDialog::exec()
+{
+    QWidget *owner = modalOwner(parentWidget());
+    if (owner && owner != this) {
+        winId();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    return QDialog::exec();
+}
 
 QPoint FixedDialog::screenOrigin() const
 {

@@ -11,6 +11,10 @@ class FixedDialog : public QDialog {
 public:
     using QDialog::QDialog;
 
+    // Shows the window modally, belonging while it is up to the modal window
+    // it opens over, if any, and otherwise to its owner.
+    int exec() override;
+
 protected:
     // The top left corner of the owner's screen, which the window's place counts from.
     QPoint screenOrigin() const;
