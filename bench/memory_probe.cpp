@@ -123,7 +123,8 @@ int bareWindow(QApplication &app)
 
 int game(QApplication &app)
 {
-    DesktopServices desktop(platform::FluidSynthDevice::Output::Offline);
+    // The tunes sit in the run folder, the current one, not beside this probe.
+    DesktopServices desktop(QDir::currentPath(), platform::FluidSynthDevice::Output::Offline);
     platform::FluidSynthDevice &sequencer = desktop.sequencer;
     Program program(desktop.services);
     AfterFirstPaint measure([&] {

@@ -14,6 +14,7 @@
 // From the run folder, naming the sound server's processes:
 //   cd build/game && PULSE_SERVER=unix:/path/to/pulse/native ../bench/rest_probe $(pgrep -x pulseaudio)
 #include "bare_window.h"
+#include "sink_recording.h"
 
 #include "game/desktop_services.h"
 #include "game/program.h"
@@ -46,14 +47,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int Rate = 44100;
 constexpr double RestSeconds = 20;
 constexpr double SilenceBeforeClick = 12;
 constexpr int Clicks = 5;
-// A sample of the 16-bit monitor above this is sound.
-constexpr int SilenceLevel = 2;
-// Frames arriving this much later than their run's count says start a new run.
-constexpr auto RunBreak = std::chrono::milliseconds(10);
 
 double secondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
@@ -64,9 +60,8 @@ double secondsSince(Clock::time_point from) { return std::chrono::duration<doubl
 // pairs, in screen pixels, for the clicks.
 int game(QApplication &app)
 {
-    DesktopServices desktop;
     // The tunes sit in the run folder, the current one, not beside this probe.
-    desktop.services.runFolder = QDir::current();
+    DesktopServices desktop(QDir::currentPath());
     Program program(desktop.services);
     program.start();
     QTimer::singleShot(1000, &app, [&program] {
@@ -151,139 +146,6 @@ Cost measureRest(pid_t pid, const std::vector<pid_t> &server)
     cost.switchesPerSecond = double(switched) / seconds;
     return cost;
 }
-
-// ---- what the sink plays ----
-
-// Records the default sink's monitor and keeps, for every frame, whether it
-// sounds. The monitor's frames come at the sink's own steady pace, so a
-// frame's moment is the moment its run of frames began plus its count in the
-// run, and that beginning is the earliest that every arrival of the run allows.
-// A server may stop the monitor while its sink idles (PipeWire does): frames
-// then arrive later than their count says, and a new run begins.
-class SinkRecording {
-public:
-    SinkRecording()
-    {
-        int ends[2];
-        if (::pipe(ends) != 0)
-            return;
-        recorder = ::fork();
-        if (recorder == 0) {
-            ::dup2(ends[1], STDOUT_FILENO);
-            ::close(ends[0]);
-            ::close(ends[1]);
-            ::execlp("parec", "parec", "--raw", "--format=s16le", "--channels=2", "--rate=44100",
-                     "--latency-msec=2", "--device=@DEFAULT_MONITOR@", static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        ::close(ends[1]);
-        if (recorder < 0) {
-            ::close(ends[0]);
-            return;
-        }
-        output = ends[0];
-        reader = std::thread([this] { read(); });
-    }
-    ~SinkRecording()
-    {
-        if (recorder > 0) {
-            ::kill(recorder, SIGTERM);   // the reader then sees the end of its output
-            ::waitpid(recorder, nullptr, 0);
-        }
-        if (reader.joinable())
-            reader.join();
-        if (output >= 0)
-            ::close(output);
-    }
-    SinkRecording(const SinkRecording &) = delete;
-    SinkRecording &operator=(const SinkRecording &) = delete;
-
-    // Whether the recorder started and has delivered a frame.
-    bool recording()
-    {
-        const Clock::time_point asked = Clock::now();
-        while (secondsSince(asked) < 5) {
-            {
-                std::lock_guard guard(lock);
-                if (!sounding.empty())
-                    return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    // The moment of the last frame that sounded, if any did.
-    std::optional<Clock::time_point> lastSound()
-    {
-        std::lock_guard guard(lock);
-        if (lastSoundFrame < 0)
-            return std::nullopt;
-        return momentOf(lastSoundFrame);
-    }
-
-    // Seconds from the given moment to the first frame after it that sounds.
-    std::optional<double> firstSoundAfter(Clock::time_point moment)
-    {
-        std::lock_guard guard(lock);
-        for (long frame = 0; frame < long(sounding.size()); ++frame)
-            if (sounding[size_t(frame)] && momentOf(frame) > moment)
-                return std::chrono::duration<double>(momentOf(frame) - moment).count();
-        return std::nullopt;
-    }
-
-private:
-    struct Run {
-        long firstFrame;
-        Clock::time_point began;   // the moment of frame 0 had the run gone back that far
-    };
-
-    Clock::time_point momentOf(long frame) const
-    {
-        const auto run = std::find_if(runs.rbegin(), runs.rend(), [frame](const Run &r) { return r.firstFrame <= frame; });
-        return run->began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frame) / Rate));
-    }
-
-    void read()
-    {
-        constexpr int FrameBytes = 4;
-        std::vector<int16_t> samples(2 * 256);
-        size_t held = 0;   // bytes of a frame cut in two by the pipe
-        for (;;) {
-            const ssize_t got = ::read(output, reinterpret_cast<char *>(samples.data()) + held,
-                                       samples.size() * sizeof(int16_t) - held);
-            if (got <= 0)
-                break;
-            const Clock::time_point arrived = Clock::now();
-            held += size_t(got);
-            const size_t frames = held / FrameBytes;
-            std::lock_guard guard(lock);
-            for (size_t i = 0; i < frames; ++i) {
-                const bool sounds = std::abs(samples[2 * i]) > SilenceLevel || std::abs(samples[2 * i + 1]) > SilenceLevel;
-                if (sounds)
-                    lastSoundFrame = long(sounding.size());
-                sounding.push_back(sounds);
-            }
-            const Clock::time_point began =
-                arrived - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(sounding.size()) / Rate));
-            if (runs.empty() || began > runs.back().began + RunBreak)
-                runs.push_back({long(sounding.size() - frames), began});
-            else if (began < runs.back().began)
-                runs.back().began = began;
-            std::memmove(samples.data(), reinterpret_cast<char *>(samples.data()) + frames * FrameBytes,
-                         held - frames * FrameBytes);
-            held -= frames * FrameBytes;
-        }
-    }
-
-    pid_t recorder = -1;
-    int output = -1;
-    std::thread reader;
-    std::mutex lock;
-    std::vector<bool> sounding;
-    long lastSoundFrame = -1;
-    std::vector<Run> runs;
-};
 
 // ---- clicks through the XTest extension, without its own library ----
 

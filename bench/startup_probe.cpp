@@ -9,6 +9,7 @@
 #include "platform/platform_messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -59,7 +60,8 @@ int main(int argc, char **argv)
         window.show();
         return app.exec();
     }
-    DesktopServices desktop;
+    // The tunes sit in the run folder, the current one, not beside this probe.
+    DesktopServices desktop(QDir::currentPath());
     Program program(desktop.services);
     program.zuno.form->installEventFilter(&firstPaint);
     program.start();

@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     const QDir renders(QString::fromLocal8Bit(argv[2]));
     if (write)
         renders.mkpath(QStringLiteral("."));
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QDir::currentPath());
     if (!device.waitUntilReady()) {
         std::fprintf(stderr, "no soundfont\n");
         return 1;

@@ -26,7 +26,7 @@ namespace {
 
 platform::FluidSynthDevice &sequencer()
 {
-    static platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    static platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QDir::currentPath());
     return device;
 }
 
@@ -146,7 +146,7 @@ void FirstSoundOfEveryTune(benchmark::State &state)
     long starts = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto device = std::make_unique<platform::FluidSynthDevice>(platform::FluidSynthDevice::Output::Offline);
+        auto device = std::make_unique<platform::FluidSynthDevice>(platform::FluidSynthDevice::Output::Offline, QDir::currentPath());
         device->waitUntilReady();
         state.ResumeTiming();
         for (const QByteArray &tune : tunes) {

@@ -403,7 +403,7 @@ Rendered renderToEnd(FluidSynthDevice &device, double limitSeconds = 20)
 
 TEST(FluidSynthTest, ATuneRendersToRealSoundOfItsLength)
 {
-    FluidSynthDevice device(FluidSynthDevice::Output::Offline);
+    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady()) << "no General MIDI soundfont: " << FluidSynthDevice::defaultSoundFont().toStdString();
     ASSERT_TRUE(device.open(oneNoteMidi(2)));   // one second at 120 beats a minute
     device.play();
@@ -417,7 +417,7 @@ TEST(FluidSynthTest, ATuneRendersToRealSoundOfItsLength)
 
 TEST(FluidSynthTest, CloseSilencesAtOnce)
 {
-    FluidSynthDevice device(FluidSynthDevice::Output::Offline);
+    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
     ASSERT_TRUE(device.open(oneNoteMidi(8, 19)));   // a long organ note that would ring for seconds
     device.play();
@@ -435,7 +435,7 @@ TEST(FluidSynthTest, CloseSilencesAtOnce)
 
 TEST(FluidSynthTest, ANewTuneReplacesTheOldOneFromItsBeginning)
 {
-    FluidSynthDevice device(FluidSynthDevice::Output::Offline);
+    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
     device.open(oneNoteMidi(16));
     device.play();
@@ -451,7 +451,7 @@ TEST(FluidSynthTest, ANewTuneReplacesTheOldOneFromItsBeginning)
 
 TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
 {
-    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral("/nonexistent/none.sf2"));
+    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR), QStringLiteral("/nonexistent/none.sf2"));
     EXPECT_FALSE(device.waitUntilReady());
     EXPECT_TRUE(device.open(oneNoteMidi(1)));
     device.play();
@@ -460,7 +460,7 @@ TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
     EXPECT_EQ(*std::max_element(left.begin(), left.end()), 0.0f);
     device.close();
 
-    FluidSynthDevice ready(FluidSynthDevice::Output::Offline);
+    FluidSynthDevice ready(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     EXPECT_FALSE(ready.open(QByteArray("not a midi file"))) << "bytes that are no MIDI file are refused";
 }
 
@@ -476,7 +476,7 @@ TEST(FluidSynthTest, DestroyingTheDeviceDoesNotWaitForALoaderHeldUpInTheSoundfon
     ASSERT_EQ(::mkfifo(stalled.constData(), 0600), 0);
     const int openingsBefore = FluidSynthDevice::soundFontOpenings();
     {
-        FluidSynthDevice device(FluidSynthDevice::Output::Offline, QString::fromLocal8Bit(stalled), folder.path());
+        FluidSynthDevice device(FluidSynthDevice::Output::Offline, folder.path(), QString::fromLocal8Bit(stalled));
         // The loader is held up from the moment it opens the soundfont.
         while (FluidSynthDevice::soundFontOpenings() == openingsBefore)
             QThread::msleep(1);
@@ -569,8 +569,8 @@ protected:
 
     std::shared_ptr<PulledSoundOutput::Stream> stream = std::make_shared<PulledSoundOutput::Stream>();
     std::unique_ptr<FluidSynthDevice> device =
-        std::make_unique<FluidSynthDevice>(std::make_unique<PulledSoundOutput>(stream));
-    FluidSynthDevice reference{FluidSynthDevice::Output::Offline};
+        std::make_unique<FluidSynthDevice>(std::make_unique<PulledSoundOutput>(stream), QStringLiteral(RUN_DIR));
+    FluidSynthDevice reference{FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR)};
 };
 
 // An output left open renders silence for ever, and a sound server with it.

@@ -455,7 +455,7 @@ TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffect
     const QStringList files = builtTuneNames();
     ASSERT_EQ(files.size(), 186);
 
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
     ReferenceSynthesizer withEffects(true);
     ASSERT_TRUE(withEffects.ready());
@@ -475,7 +475,7 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
     const QStringList files = builtTuneNames();
     ASSERT_EQ(files.size(), 186);
 
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
     std::set<QByteArray> matchTunes;
     for (const QString &name : files) {
@@ -503,7 +503,7 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
 // in a game, must come out bit for bit as with the whole soundfont in memory.
 TEST(BuiltTunesTest, InstrumentsReadOnDemandSoundSampleForSampleAsTheWholeSoundfont)
 {
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
     ReferenceSynthesizer whole(false);
     ASSERT_TRUE(whole.ready());
@@ -525,7 +525,7 @@ TEST(BuiltTunesTest, InstrumentsReadOnDemandSoundSampleForSampleAsTheWholeSoundf
 // after many; the instruments that no tune uses show that the count sees a read.
 TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndStays)
 {
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline);
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
     const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
     const QStringList names = builtTuneNames();
@@ -591,7 +591,7 @@ TEST(BuiltTunesTest, TheLoaderPassesOverWhatIsNoTuneAndKeepsEveryRealTunesInstru
     ASSERT_TRUE(oversized.resize(platform::TuneSizeLimit + 1));   // the rest of it a hole
     oversized.close();
 
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, {}, folder.path());
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, folder.path());
     ASSERT_TRUE(device.waitUntilReady());
     const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
     for (const QString &name : names) {

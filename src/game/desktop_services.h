@@ -1,7 +1,7 @@
 // The real outside services, as the game on the desktop has them: the
 // FluidSynth sequencer, the desktop's boxes, windows and help viewer, the
-// clock-seeded random generator, the tunes beside the binary and the per-user
-// data folder. Exit and the close box end the application's event loop.
+// clock-seeded random generator, the run folder and the per-user data folder.
+// Exit and the close box end the application's event loop.
 #pragma once
 
 #include "game/services.h"
@@ -12,9 +12,20 @@
 #include <QCoreApplication>
 
 struct DesktopServices {
-    // The sequencer learns the tunes' instruments from the folder they are played from.
-    explicit DesktopServices(platform::FluidSynthDevice::Output output = platform::FluidSynthDevice::Output::Speakers)
-        : sequencer(output, {}, QCoreApplication::applicationDirPath())
+    // The run folder holds the tunes and the help file: beside the binary,
+    // wherever the game is started from. The tunes are played from it, and the
+    // sequencer learns their instruments from it.
+    explicit DesktopServices(const QString &runFolder = QCoreApplication::applicationDirPath(),
+                             platform::FluidSynthDevice::Output output = platform::FluidSynthDevice::Output::Speakers)
+        : sequencer(output, runFolder),
+          services{&sequencer,
+                   dialogs,
+                   random,
+                   windows,
+                   QDir(runFolder),
+                   platform::perUserDataFolder(),
+                   help,
+                   [] { QCoreApplication::exit(0); }}
     {
     }
 
@@ -23,13 +34,5 @@ struct DesktopServices {
     platform::Random random;
     QtModalWindows windows;
     platform::QtHelpViewer help;
-    // The tunes and the help file sit beside the binary, wherever the game is started from.
-    Services services{&sequencer,
-                      dialogs,
-                      random,
-                      windows,
-                      QDir(QCoreApplication::applicationDirPath()),
-                      platform::perUserDataFolder(),
-                      help,
-                      [] { QCoreApplication::exit(0); }};
+    Services services;
 };

@@ -204,15 +204,15 @@ FluidSynthDevice::Engine::~Engine()
     delete_fluid_settings(settings);
 }
 
-FluidSynthDevice::FluidSynthDevice(Output output, const QString &soundFont, const QString &tuneFolder)
+FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, const QString &soundFont)
     : FluidSynthDevice(output == Output::Speakers ? std::make_unique<DesktopSoundOutput>(SampleRate, PeriodFrames, Periods)
                                                   : nullptr,
-                       soundFont, tuneFolder)
+                       tuneFolder, soundFont)
 {
 }
 
-FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &soundFont,
-                                   const QString &tuneFolder)
+FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &tuneFolder,
+                                   const QString &soundFont)
     : engine(std::make_shared<Engine>(std::move(output)))
 {
     // The synthesizer and the soundfont come up on a thread of their own: the
@@ -222,9 +222,7 @@ FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QS
     // engine, and nothing ever waits for them: a soundfont on a slow or stalled
     // disk, or a sound server that does not answer, may take any time, and
     // closing the game must not.
-    std::thread(&Engine::load, engine, soundFont.isEmpty() ? defaultSoundFont() : soundFont,
-                tuneFolder.isEmpty() ? QDir::currentPath() : tuneFolder)
-        .detach();
+    std::thread(&Engine::load, engine, soundFont.isEmpty() ? defaultSoundFont() : soundFont, tuneFolder).detach();
     if (engine->output)
         std::thread(&Engine::keepOutput, engine).detach();
 }

@@ -20,13 +20,11 @@ class FluidSynthDevice : public SequencerDevice {
 public:
     enum class Output { Speakers, Offline };
 
-    // soundFont empty: the desktop's default General MIDI soundfont;
-    // tuneFolder empty: the current directory, where the tunes are opened from.
-    explicit FluidSynthDevice(Output output = Output::Speakers, const QString &soundFont = {},
-                              const QString &tuneFolder = {});
+    // tuneFolder: the folder the tunes are played from, whose instruments are
+    // read ahead; soundFont empty: the desktop's default General MIDI soundfont.
+    FluidSynthDevice(Output output, const QString &tuneFolder, const QString &soundFont = {});
     // Sounds through the given output (none: offline).
-    explicit FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &soundFont = {},
-                              const QString &tuneFolder = {});
+    FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &tuneFolder, const QString &soundFont = {});
     ~FluidSynthDevice() override;
     FluidSynthDevice(const FluidSynthDevice &) = delete;
     FluidSynthDevice &operator=(const FluidSynthDevice &) = delete;

@@ -31,7 +31,7 @@ public:
     void clearLog() { sent.clear(); }
     static constexpr int LogLimit = 4096;
 
-    // Finds a bare file name in the current folder without regard to letter case.
+    // Finds a bare file name in the folder without regard to letter case.
     static QString findFile(const QDir &folder, const QString &name);
 
 private:

@@ -1,0 +1,169 @@
+// What the sound server's default sink plays, recorded from its monitor with
+// parec (package pulseaudio-utils): every frame, and when it was played.
+//
+// The monitor's frames come at the sink's own steady pace, so a frame's
+// moment is the moment its run of frames began plus its count in the run, and
+// that beginning is the earliest that every arrival of the run allows. A
+// server may stop the monitor while its sink idles (PipeWire does), or stop
+// altogether (frozen): frames then arrive later than their count says, and a
+// new run begins.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class SinkRecording {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int Rate = 44100;
+    // A sample above half a step of 16-bit sound and a little more is sound.
+    static constexpr float SilenceLevel = 2.0f / 32768;
+
+    SinkRecording()
+    {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return;
+        recorder = ::fork();
+        if (recorder == 0) {
+            ::dup2(ends[1], STDOUT_FILENO);
+            ::close(ends[0]);
+            ::close(ends[1]);
+            ::execlp("parec", "parec", "--raw", "--format=float32le", "--channels=2", "--rate=44100",
+                     "--latency-msec=2", "--device=@DEFAULT_MONITOR@", static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ends[1]);
+        if (recorder < 0) {
+            ::close(ends[0]);
+            return;
+        }
+        output = ends[0];
+        reader = std::thread([this] { read(); });
+    }
+    ~SinkRecording()
+    {
+        if (recorder > 0) {
+            ::kill(recorder, SIGKILL);   // the reader then sees the end of its output
+            ::waitpid(recorder, nullptr, 0);
+        }
+        if (reader.joinable())
+            reader.join();
+        if (output >= 0)
+            ::close(output);
+    }
+    SinkRecording(const SinkRecording &) = delete;
+    SinkRecording &operator=(const SinkRecording &) = delete;
+
+    // Whether the recorder started and has delivered a frame.
+    bool recording()
+    {
+        const Clock::time_point asked = Clock::now();
+        while (Clock::now() - asked < std::chrono::seconds(5)) {
+            {
+                std::lock_guard guard(lock);
+                if (!left.empty())
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // The moment of the last frame that sounded, if any did.
+    std::optional<Clock::time_point> lastSound()
+    {
+        std::lock_guard guard(lock);
+        if (lastSoundFrame < 0)
+            return std::nullopt;
+        return momentOf(lastSoundFrame);
+    }
+
+    // Seconds from the given moment to the first frame after it that sounds.
+    std::optional<double> firstSoundAfter(Clock::time_point moment)
+    {
+        std::lock_guard guard(lock);
+        for (long frame = 0; frame < long(left.size()); ++frame)
+            if (sounds(frame) && momentOf(frame) > moment)
+                return std::chrono::duration<double>(momentOf(frame) - moment).count();
+        return std::nullopt;
+    }
+
+    // Both channels of every frame played after the given moment.
+    std::pair<std::vector<float>, std::vector<float>> playedSince(Clock::time_point moment)
+    {
+        std::lock_guard guard(lock);
+        long first = long(left.size());
+        while (first > 0 && momentOf(first - 1) > moment)
+            --first;
+        return {std::vector<float>(left.begin() + first, left.end()), std::vector<float>(right.begin() + first, right.end())};
+    }
+
+private:
+    struct Run {
+        long firstFrame;
+        Clock::time_point began;   // the moment of frame 0 had the run gone back that far
+    };
+    // Frames arriving this much later than their run's count says start a new run.
+    static constexpr auto RunBreak = std::chrono::milliseconds(10);
+
+    bool sounds(long frame) const
+    {
+        return std::fabs(left[size_t(frame)]) > SilenceLevel || std::fabs(right[size_t(frame)]) > SilenceLevel;
+    }
+
+    Clock::time_point momentOf(long frame) const
+    {
+        const auto run = std::find_if(runs.rbegin(), runs.rend(), [frame](const Run &r) { return r.firstFrame <= frame; });
+        return run->began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frame) / Rate));
+    }
+
+    void read()
+    {
+        constexpr size_t FrameBytes = 2 * sizeof(float);
+        std::vector<float> samples(2 * 256);
+        size_t held = 0;   // bytes of a frame cut in two by the pipe
+        for (;;) {
+            const ssize_t got = ::read(output, reinterpret_cast<char *>(samples.data()) + held,
+                                       samples.size() * sizeof(float) - held);
+            if (got <= 0)
+                break;
+            const Clock::time_point arrived = Clock::now();
+            held += size_t(got);
+            const size_t frames = held / FrameBytes;
+            std::lock_guard guard(lock);
+            for (size_t i = 0; i < frames; ++i) {
+                left.push_back(samples[2 * i]);
+                right.push_back(samples[2 * i + 1]);
+                if (sounds(long(left.size()) - 1))
+                    lastSoundFrame = long(left.size()) - 1;
+            }
+            const Clock::time_point began =
+                arrived - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(left.size()) / Rate));
+            if (runs.empty() || began > runs.back().began + RunBreak)
+                runs.push_back({long(left.size() - frames), began});
+            else if (began < runs.back().began)
+                runs.back().began = began;
+            std::memmove(samples.data(), reinterpret_cast<char *>(samples.data()) + frames * FrameBytes,
+                         held - frames * FrameBytes);
+            held -= frames * FrameBytes;
+        }
+    }
+
+    pid_t recorder = -1;
+    int output = -1;
+    std::thread reader;
+    std::mutex lock;
+    std::vector<float> left, right;
+    long lastSoundFrame = -1;
+    std::vector<Run> runs;
+};
