@@ -2,8 +2,9 @@
 
 namespace platform {
 
-DesktopSoundOutput::DesktopSoundOutput(int sampleRate, int periodFrames, int periods)
-    : pulse(sampleRate, periodFrames), drivers(sampleRate, periodFrames, periods)
+DesktopSoundOutput::DesktopSoundOutput(int sampleRate, int periodFrames, int periods, int serverBufferFrames,
+                                       std::chrono::milliseconds answerWithin)
+    : pulse(sampleRate, serverBufferFrames, answerWithin), drivers(sampleRate, periodFrames, periods)
 {
 }
 

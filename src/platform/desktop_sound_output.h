@@ -6,14 +6,21 @@
 #include "fluid_sound_output.h"
 #include "pulse_sound_output.h"
 
+#include <chrono>
+
 namespace platform {
 
 class DesktopSoundOutput : public SoundOutput {
 public:
-    DesktopSoundOutput(int sampleRate, int periodFrames, int periods);
+    // The drivers take periods of periodFrames; a server's buffer holds
+    // serverBufferFrames, and a server that has not answered within
+    // answerWithin is given up on.
+    DesktopSoundOutput(int sampleRate, int periodFrames, int periods, int serverBufferFrames,
+                       std::chrono::milliseconds answerWithin);
 
     bool open(Render render) override;
     void close() override;
+    bool lost() const override { return opened && opened->lost(); }
 
 private:
     PulseSoundOutput pulse;

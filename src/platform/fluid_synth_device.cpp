@@ -164,9 +164,11 @@ struct FluidSynthDevice::Engine {
     bool outputWanted = false;   // a tune started while the output was closed
     bool rendering = false;      // the open output may render the synthesizer
     bool resting = false;        // silent for RestFrames: the output may close
-    bool stalled = false;        // the output stopped asking for frames
+    bool stalled = false;        // the output stopped asking for frames, or lost its server
     long silentFrames = 0;
     Clock::time_point lastPull;
+    bool tuneAwaitsSound = false;   // a tune has started and not yet rendered a frame
+    Clock::time_point tuneStarted;
 };
 
 FluidSynthDevice::Engine::Engine(std::unique_ptr<SoundOutput> soundOutput) : output(std::move(soundOutput))
@@ -205,7 +207,8 @@ FluidSynthDevice::Engine::~Engine()
 }
 
 FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, const QString &soundFont)
-    : FluidSynthDevice(output == Output::Speakers ? std::make_unique<DesktopSoundOutput>(SampleRate, PeriodFrames, Periods)
+    : FluidSynthDevice(output == Output::Speakers ? std::make_unique<DesktopSoundOutput>(
+                                                        SampleRate, PeriodFrames, Periods, ServerBufferFrames, LatestStart)
                                                   : nullptr,
                        tuneFolder, soundFont)
 {
@@ -354,7 +357,9 @@ void FluidSynthDevice::Engine::wakeOutput()
     resting = false;
     if (!output)
         return;
-    if (outputOpen && Clock::now() - lastPull > StalledOutput)
+    tuneAwaitsSound = true;
+    tuneStarted = Clock::now();
+    if (outputOpen && (Clock::now() - lastPull > StalledOutput || output->lost()))
         stalled = true;
     if (!outputOpen || stalled)
         outputWanted = true;
@@ -380,6 +385,11 @@ void FluidSynthDevice::Engine::renderToOutput(int frames, float *left, float *ri
     lastPull = Clock::now();
     if (!rendering || !soundFontLoaded)
         return;
+    if (tuneAwaitsSound) {
+        tuneAwaitsSound = false;
+        if (Clock::now() - tuneStarted > LatestStart)
+            dropPlayer();
+    }
     // Effects are off, so the dry buffers take everything.
     float *channels[] = {left, right};
     fluid_synth_process(synth, frames, 2, channels, 2, channels);

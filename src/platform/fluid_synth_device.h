@@ -38,6 +38,11 @@ public:
     // with the click, long enough not to crackle.
     static constexpr int PeriodFrames = 256;
     static constexpr int Periods = 3;
+    // A sound server's buffer for the stream, some 23 ms. Played into a null
+    // sink, a buffer of one period ran dry some twenty times in a five-second
+    // tune (each a gap in the sound), one of 768 frames once in three tunes
+    // with every core busy, this one never.
+    static constexpr int ServerBufferFrames = 1024;
     static constexpr int Voices = 128;
     // Samples quieter than half a step of 16-bit sound come out of a sound card
     // as silence. Once a tune has sent its last event and the output has stayed
@@ -47,6 +52,11 @@ public:
     // An open output asks for frames every few milliseconds; one that has not
     // asked for this long when a tune starts has lost its sound server.
     static constexpr std::chrono::milliseconds StalledOutput{1000};
+    // A tune that cannot begin to sound within this of its start (its sound
+    // server frozen, or slow to answer) is dropped rather than heard late,
+    // when it would answer a click long past or sound over the next one; and
+    // an output gives up on a server that has not answered by then.
+    static constexpr std::chrono::milliseconds LatestStart{1000};
     static QString defaultSoundFont();
 
     // How often any device of this program has opened a soundfont to read from it.

@@ -27,19 +27,6 @@ private:
     pa_threaded_mainloop *loop;
 };
 
-// Waits, with the loop locked, until the context or stream is ready or has failed.
-template <typename Object, typename State>
-bool waitUntilReady(pa_threaded_mainloop *loop, Object *object, State (*stateOf)(const Object *), State ready,
-                    int (*good)(State))
-{
-    for (State state = stateOf(object); state != ready; state = stateOf(object)) {
-        if (!good(state))
-            return false;
-        pa_threaded_mainloop_wait(loop);
-    }
-    return true;
-}
-
 void unref(pa_operation *operation)
 {
     if (operation)
@@ -48,8 +35,64 @@ void unref(pa_operation *operation)
 
 } // namespace
 
-PulseSoundOutput::PulseSoundOutput(int rate, int frames)
-    : sampleRate(rate), periodFrames(frames), loop(pa_threaded_mainloop_new())
+// The moment an opening gives up on the server. The client library itself
+// waits 30 s for an answer; a frozen server would hold the opening that long,
+// and then make the stream it was asked for once it wakes, for a client that
+// no longer knows it. The deadline wakes the waiting thread, with the loop
+// locked, when it passes.
+class PulseSoundOutput::Deadline {
+public:
+    Deadline(pa_threaded_mainloop *loop, std::chrono::milliseconds within)
+        : loop(loop), api(pa_threaded_mainloop_get_api(loop))
+    {
+        timeval when{};
+        pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(within.count()) * PA_USEC_PER_MSEC);
+        event = api->time_new(api, &when, &Deadline::pass, this);
+    }
+    ~Deadline() { api->time_free(event); }
+    Deadline(const Deadline &) = delete;
+    Deadline &operator=(const Deadline &) = delete;
+
+    bool passed() const { return hasPassed; }
+
+    // Waits until the context or stream is ready; false when it failed or the deadline passed first.
+    template <typename Object, typename State>
+    bool waitUntilReady(Object *object, State (*stateOf)(const Object *), State ready, int (*good)(State)) const
+    {
+        for (State state = stateOf(object); state != ready; state = stateOf(object)) {
+            if (!good(state) || hasPassed)
+                return false;
+            pa_threaded_mainloop_wait(loop);
+        }
+        return true;
+    }
+    // Waits until the operation has ended; false when the deadline passed first.
+    bool waitUntilDone(pa_operation *operation) const
+    {
+        while (operation && pa_operation_get_state(operation) == PA_OPERATION_RUNNING) {
+            if (hasPassed)
+                return false;
+            pa_threaded_mainloop_wait(loop);
+        }
+        return true;
+    }
+
+private:
+    static void pass(pa_mainloop_api *, pa_time_event *, const timeval *, void *self)
+    {
+        auto *deadline = static_cast<Deadline *>(self);
+        deadline->hasPassed = true;
+        pa_threaded_mainloop_signal(deadline->loop, 0);
+    }
+
+    pa_threaded_mainloop *loop;
+    pa_mainloop_api *api;
+    pa_time_event *event = nullptr;
+    bool hasPassed = false;
+};
+
+PulseSoundOutput::PulseSoundOutput(int rate, int frames, std::chrono::milliseconds within)
+    : sampleRate(rate), bufferFrames(frames), answerWithin(within), loop(pa_threaded_mainloop_new())
 {
     pa_threaded_mainloop_start(loop);
 }
@@ -67,16 +110,22 @@ PulseSoundOutput::~PulseSoundOutput()
 bool PulseSoundOutput::open(Render renderer)
 {
     LoopLock locked(loop);
+    serverLost = false;
+    const Deadline deadline(loop, answerWithin);
     if (!context || pa_context_get_state(context) != PA_CONTEXT_READY) {
         disconnect();
-        if (!connectContext()) {
+        if (!connectContext(deadline)) {
             disconnect();
             return false;
         }
     }
     if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY) {
         dropStream();
-        if (!connectStream()) {
+        if (!connectStream(deadline)) {
+            // A stream the server has not made yet would be made once it
+            // answers, and nobody would end it but the end of the connection.
+            if (deadline.passed())
+                disconnect();
             dropStream();
             return false;
         }
@@ -112,22 +161,20 @@ void PulseSoundOutput::close()
     paused = true;
 }
 
-bool PulseSoundOutput::connectContext()
+bool PulseSoundOutput::connectContext(const Deadline &deadline)
 {
     context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Zuno!");
     if (!context)
         return false;
-    pa_context_set_state_callback(context, &PulseSoundOutput::onStateChange<pa_context>, this);
+    pa_context_set_state_callback(context, &PulseSoundOutput::onContextState, this);
     // A server that is not running is not started for the game.
     if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return false;
-    if (!waitUntilReady(loop, context, pa_context_get_state, PA_CONTEXT_READY, PA_CONTEXT_IS_GOOD))
-        return false;
-    learnServer();
-    return true;
+    return deadline.waitUntilReady(context, pa_context_get_state, PA_CONTEXT_READY, PA_CONTEXT_IS_GOOD) &&
+           learnServer(deadline);
 }
 
-void PulseSoundOutput::learnServer()
+bool PulseSoundOutput::learnServer(const Deadline &deadline)
 {
     // PipeWire's session manager takes some 20 ms to link a new stream to its
     // sink: there a stream is kept, paused, between tunes. A paused stream
@@ -139,27 +186,29 @@ void PulseSoundOutput::learnServer()
         pa_threaded_mainloop_signal(output->loop, 0);
     };
     pa_operation *asking = pa_context_get_server_info(context, answered, this);
-    while (asking && pa_operation_get_state(asking) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(loop);
+    const bool done = deadline.waitUntilDone(asking);
+    if (!done)
+        pa_operation_cancel(asking);
     unref(asking);
+    return done;
 }
 
-bool PulseSoundOutput::connectStream()
+bool PulseSoundOutput::connectStream(const Deadline &deadline)
 {
     const pa_sample_spec format = {PA_SAMPLE_FLOAT32NE, uint32_t(sampleRate), Channels};
     stream = pa_stream_new(context, "Zuno!", &format, nullptr);
     if (!stream)
         return false;
-    pa_stream_set_state_callback(stream, &PulseSoundOutput::onStateChange<pa_stream>, this);
+    pa_stream_set_state_callback(stream, &PulseSoundOutput::onStreamState, this);
     pa_stream_set_write_callback(stream, &PulseSoundOutput::onWritable, this);
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(size_t(periodFrames) * FrameBytes);
+    buffer.tlength = uint32_t(size_t(bufferFrames) * FrameBytes);
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
     return pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0 &&
-           waitUntilReady(loop, stream, pa_stream_get_state, PA_STREAM_READY, PA_STREAM_IS_GOOD);
+           deadline.waitUntilReady(stream, pa_stream_get_state, PA_STREAM_READY, PA_STREAM_IS_GOOD);
 }
 
 void PulseSoundOutput::dropStream()
@@ -211,10 +260,22 @@ void PulseSoundOutput::fill(size_t bytes)
     pa_stream_write(stream, interleaved.data(), frames * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
 }
 
-template <typename Source>
-void PulseSoundOutput::onStateChange(Source *, void *self)
+// A failure seen here, once the callbacks are set, is the server's: the
+// output's own endings take the callbacks away first.
+void PulseSoundOutput::onContextState(pa_context *context, void *self)
 {
-    pa_threaded_mainloop_signal(static_cast<PulseSoundOutput *>(self)->loop, 0);
+    auto *output = static_cast<PulseSoundOutput *>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        output->serverLost = true;
+    pa_threaded_mainloop_signal(output->loop, 0);
+}
+
+void PulseSoundOutput::onStreamState(pa_stream *stream, void *self)
+{
+    auto *output = static_cast<PulseSoundOutput *>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        output->serverLost = true;
+    pa_threaded_mainloop_signal(output->loop, 0);
 }
 
 void PulseSoundOutput::onWritable(pa_stream *, size_t bytes, void *self)

@@ -5,6 +5,8 @@
 
 #include "sound_output.h"
 
+#include <atomic>
+#include <chrono>
 #include <vector>
 
 struct pa_threaded_mainloop;
@@ -15,31 +17,37 @@ namespace platform {
 
 class PulseSoundOutput : public SoundOutput {
 public:
-    // The server's buffer holds periodFrames frames, as FluidSynth's own PulseAudio driver asks.
-    PulseSoundOutput(int sampleRate, int periodFrames);
+    // The server's buffer holds bufferFrames frames. A server that has not
+    // answered within answerWithin (frozen, or swapping) is given up on.
+    PulseSoundOutput(int sampleRate, int bufferFrames, std::chrono::milliseconds answerWithin);
     ~PulseSoundOutput() override;
     PulseSoundOutput(const PulseSoundOutput &) = delete;
     PulseSoundOutput &operator=(const PulseSoundOutput &) = delete;
 
     // Connects, or connects again after the server has gone, and starts or
-    // resumes the stream; false when no server answers.
+    // resumes the stream; false when no server answers in time. A server
+    // given up on loses the whole connection, so that whatever it makes for
+    // the game when it wakes goes with it.
     bool open(Render render) override;
     // Ends or pauses the stream; the connection stays.
     void close() override;
+    bool lost() const override { return serverLost; }
 
 private:
-    bool connectContext();    // with the loop locked
-    void learnServer();       // with the loop locked
-    bool connectStream();     // with the loop locked
+    class Deadline;
+    bool connectContext(const Deadline &);   // with the loop locked
+    bool learnServer(const Deadline &);      // with the loop locked
+    bool connectStream(const Deadline &);    // with the loop locked
     void dropStream();        // with the loop locked
     void disconnect();        // with the loop locked
     void fill(size_t bytes);  // with the loop locked
-    template <typename Source>
-    static void onStateChange(Source *, void *self);
+    static void onContextState(pa_context *context, void *self);
+    static void onStreamState(pa_stream *stream, void *self);
     static void onWritable(pa_stream *stream, size_t bytes, void *self);
 
     const int sampleRate;
-    const int periodFrames;
+    const int bufferFrames;
+    const std::chrono::milliseconds answerWithin;
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
     pa_stream *stream = nullptr;
@@ -47,6 +55,7 @@ private:
     bool keepStream = false;   // paused between tunes rather than ended
     bool paused = false;
     bool priorityRaised = false;   // the loop's thread, on its first filling
+    std::atomic<bool> serverLost{false};   // the stream or connection failed while in use
     std::vector<float> left, right, interleaved;
 };
 

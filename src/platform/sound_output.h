@@ -18,6 +18,10 @@ public:
     virtual bool open(Render render) = 0;
     // Ends the stream: render is not called once this returns.
     virtual void close() = 0;
+    // True when the open stream has lost its sound server (killed or
+    // restarted): it plays nothing more, and must be opened anew. An output
+    // that cannot tell is known lost only when it stops asking for frames.
+    virtual bool lost() const { return false; }
 };
 
 } // namespace platform

@@ -1,0 +1,398 @@
+// The game's sound as players hear it: through the desktop's sound client to a
+// real PulseAudio server that each test starts for itself, recorded from the
+// server's sink. What the sink plays against the offline render, what the
+// server holds once the game rests, and how the game fares when the server is
+// killed or frozen.
+#include "scripted_services.h"
+#include "sink_recording.h"
+#include "sound_server.h"
+
+#include "game/program.h"
+#include "platform/fluid_sound_output.h"
+#include "platform/fluid_synth_device.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <thread>
+#include <sys/resource.h>
+
+using platform::FluidSynthDevice;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray builtTune(const char *name)
+{
+    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(QString::fromLatin1(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Stereo {
+    std::vector<float> left, right;
+};
+
+// The tune as the offline device renders it, from its first frame to the last
+// that is not below hearing.
+Stereo offlineRender(const QByteArray &midi)
+{
+    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
+    Stereo sound;
+    if (!device.waitUntilReady() || !device.open(midi))
+        return sound;
+    device.play();
+    constexpr int Block = FluidSynthDevice::PeriodFrames;
+    while (device.isPlaying() && sound.left.size() < size_t(60 * FluidSynthDevice::SampleRate)) {
+        sound.left.resize(sound.left.size() + Block);
+        sound.right.resize(sound.right.size() + Block);
+        device.render(sound.left.data() + sound.left.size() - Block, sound.right.data() + sound.right.size() - Block,
+                      Block);
+    }
+    size_t audible = sound.left.size();
+    while (audible > 0 && std::fabs(sound.left[audible - 1]) < FluidSynthDevice::InaudibleLevel &&
+           std::fabs(sound.right[audible - 1]) < FluidSynthDevice::InaudibleLevel)
+        --audible;
+    sound.left.resize(audible);
+    sound.right.resize(audible);
+    return sound;
+}
+
+long firstSounding(const std::vector<float> &left, const std::vector<float> &right)
+{
+    for (size_t i = 0; i < left.size(); ++i)
+        if (std::fabs(left[i]) > SinkRecording::SilenceLevel || std::fabs(right[i]) > SinkRecording::SilenceLevel)
+            return long(i);
+    return -1;
+}
+
+double energy(const std::vector<float> &samples, size_t from, size_t count)
+{
+    double sum = 0;
+    for (size_t i = from; i < from + count && i < samples.size(); ++i)
+        sum += double(samples[i]) * samples[i];
+    return sum;
+}
+
+double decibels(double ratio) { return 10 * std::log10(ratio); }
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds atMost)
+{
+    const Clock::time_point start = Clock::now();
+    while (!condition()) {
+        if (Clock::now() - start > atMost)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// The CPU this process takes, in percent of one core, over the given time.
+double cpuPercentOver(std::chrono::milliseconds span)
+{
+    const auto used = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = used();
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(span);
+    return 100 * (used() - before) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+class RealSoundServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string problem = server.start();
+        ASSERT_EQ(problem, "");
+        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    }
+    void TearDown() override { qunsetenv("PULSE_SERVER"); }
+
+    // Waits until the sink has played the tune started at the given moment and
+    // fallen silent again; false when no sound came, or did not end.
+    static bool heardToItsEnd(SinkRecording &sink, Clock::time_point started, std::chrono::seconds atMost = 30s)
+    {
+        return waitUntil(
+            [&] {
+                const std::optional<Clock::time_point> last = sink.lastSound();
+                return last && *last > started && Clock::now() - *last > 500ms;
+            },
+            atMost);
+    }
+
+    // What the sink played is the tune as the offline device renders it: the
+    // same frames, at the same level. The sink takes the game's float samples
+    // as they are, so an aligned stretch of the tune matches the render to
+    // the last bit. A sound server whose buffer runs dry (an underrun, under a
+    // heavily loaded machine) plays a moment of silence and the rest of the
+    // tune that much later, so the render is looked for in blocks of 50 ms,
+    // each from where the block before it lay to 100 ms later. A block
+    // matches when what the sink played there differs from the render by 40 dB
+    // less than the block holds: a different note, a shift by a sample, a
+    // level 1 dB off, or one channel for the other, is 20 dB off or worse. Nine
+    // blocks in ten must match (an underrun spoils the block it falls in),
+    // and the gaps may add up to a quarter of a second.
+    static void expectTheOfflineRender(const Stereo &played, const QByteArray &midi, const char *what)
+    {
+        const Stereo expected = offlineRender(midi);
+        const long expectedStart = firstSounding(expected.left, expected.right);
+        const long playedStart = firstSounding(played.left, played.right);
+        ASSERT_GE(expectedStart, 0) << what;
+        ASSERT_GE(playedStart, 0) << what << ": nothing reached the sink";
+        constexpr long Block = FluidSynthDevice::SampleRate / 20, Lag = FluidSynthDevice::SampleRate / 10;
+        // How far what was played, from the frame where the render's frame 0
+        // lies, differs from the block of the render.
+        const auto difference = [&](long offset, long block) {
+            double sum = 0;
+            for (long i = block; i < block + Block; ++i) {
+                const size_t at = size_t(offset + i);
+                if (at >= played.left.size())
+                    return HUGE_VAL;
+                sum += std::pow(double(played.left[at]) - expected.left[size_t(i)], 2) +
+                       std::pow(double(played.right[at]) - expected.right[size_t(i)], 2);
+            }
+            return sum;
+        };
+        const auto bestOffset = [&](long from, long to, long block) {
+            long best = from;
+            for (long offset = from + 1; offset <= to; ++offset)
+                if (difference(offset, block) < difference(best, block))
+                    best = offset;
+            return best;
+        };
+        const long firstBlock = expectedStart / Block * Block;
+        const long start = bestOffset(std::max(0L, playedStart - expectedStart - 64), playedStart - expectedStart + 64,
+                                      firstBlock);
+        long offset = start;
+        int sounding = 0, matched = 0;
+        double playedEnergy = 0, renderedEnergy = 0;
+        for (long block = firstBlock; block + Block <= long(expected.left.size()); block += Block) {
+            const double holds = energy(expected.left, size_t(block), Block) + energy(expected.right, size_t(block), Block);
+            if (holds < Block * 1e-9)
+                continue;
+            ++sounding;
+            if (decibels(difference(offset, block) / holds) > -40)
+                offset = bestOffset(offset, offset + Lag, block);
+            if (decibels(difference(offset, block) / holds) > -40)
+                continue;
+            ++matched;
+            renderedEnergy += holds;
+            playedEnergy += energy(played.left, size_t(offset + block), Block) +
+                            energy(played.right, size_t(offset + block), Block);
+        }
+        ASSERT_GT(sounding, 0) << what;
+        EXPECT_GE(matched, sounding * 9 / 10) << what << ": blocks of 50 ms that match the render";
+        EXPECT_LE(double(offset - start) / FluidSynthDevice::SampleRate, 0.25)
+            << what << ": seconds of gaps where the server ran dry";
+        EXPECT_NEAR(decibels(playedEnergy / renderedEnergy), 0, 0.1) << what << ": level against the render, in dB";
+    }
+
+    SoundServer server;
+};
+
+// A tune that the game plays reaches the sink as the offline render has it,
+// and once it has faded the game holds no stream on the server and costs
+// next to nothing: a stream left open renders silence for ever, and keeps
+// the server at work with it.
+TEST_F(RealSoundServerTest, ATuneReachesTheSinkAsRenderedAndAtRestTheGameHoldsNothingOnTheServer)
+{
+    const QByteArray midi = builtTune("5.MID");
+    auto sink = std::make_unique<SinkRecording>();
+    ASSERT_TRUE(sink->recording()) << "parec (pulseaudio-utils) records nothing from the sink";
+    FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
+    ASSERT_TRUE(device.waitUntilReady());
+
+    const Clock::time_point started = Clock::now();
+    device.close();
+    ASSERT_TRUE(device.open(midi));
+    device.play();
+    ASSERT_TRUE(heardToItsEnd(*sink, started));
+    const auto [left, right] = sink->playedSince(started - 300ms);
+    expectTheOfflineRender({left, right}, midi, "the match tune of pair 5");
+
+    // The stream ends a second after the sound has faded below hearing; the
+    // sink hears its end a little before that.
+    const Clock::time_point ended = *sink->lastSound();
+    const auto timeLeft = std::chrono::duration_cast<std::chrono::milliseconds>(ended + 1500ms - Clock::now());
+    EXPECT_TRUE(waitUntil([&] { return server.gameStreams() == 0; }, timeLeft))
+        << "streams of the game on the server: " << server.gameStreams();
+    // The recording keeps the server at work; the game itself should not be.
+    sink.reset();
+    EXPECT_LT(cpuPercentOver(3s), 1.0) << "the game's CPU at rest, in % of a core";
+}
+
+// FluidSynth's own drivers stand in where no PulseAudio server answers; here
+// its ALSA driver reaches the same server through ALSA's PulseAudio plugin.
+TEST_F(RealSoundServerTest, TheDriversThatStandInForTheClientPlayATuneAsRendered)
+{
+    const QByteArray midi = builtTune("5.MID");
+    SinkRecording sink;
+    ASSERT_TRUE(sink.recording());
+    FluidSynthDevice device(std::make_unique<platform::FluidSoundOutput>(
+                                FluidSynthDevice::SampleRate, FluidSynthDevice::PeriodFrames, FluidSynthDevice::Periods),
+                            QStringLiteral(RUN_DIR));
+    ASSERT_TRUE(device.waitUntilReady());
+    const Clock::time_point started = Clock::now();
+    ASSERT_TRUE(device.open(midi));
+    device.play();
+    ASSERT_TRUE(heardToItsEnd(sink, started)) << "nothing reached the sink through ALSA";
+    const auto [left, right] = sink.playedSince(started - 300ms);
+    expectTheOfflineRender({left, right}, midi, "the match tune of pair 5 through ALSA");
+}
+
+// A sound server that dies takes the game's stream with it; once a server is
+// there again, the next tune is heard.
+TEST_F(RealSoundServerTest, AfterTheServerIsKilledMidTuneAndStartedAgainTheNextTuneIsHeard)
+{
+    FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
+    ASSERT_TRUE(device.waitUntilReady());
+    {
+        SinkRecording sink;
+        ASSERT_TRUE(sink.recording());
+        const Clock::time_point started = Clock::now();
+        ASSERT_TRUE(device.open(builtTune("0.MID")));
+        device.play();
+        ASSERT_TRUE(waitUntil([&] { return sink.firstSoundAfter(started).has_value(); }, 2s));
+        QTest::qWait(300);
+        server.kill();
+    }
+    ASSERT_EQ(server.start(), "");
+    SinkRecording sink;
+    ASSERT_TRUE(sink.recording());
+    const QByteArray next = builtTune("5.MID");
+    const Clock::time_point clicked = Clock::now();
+    device.close();
+    ASSERT_TRUE(device.open(next));
+    device.play();
+    ASSERT_TRUE(heardToItsEnd(sink, clicked)) << "the tune after the server's return was not heard";
+    EXPECT_LT(*sink.firstSoundAfter(clicked), 1.0) << "seconds from the tune's start to its first sound";
+    const auto [left, right] = sink.playedSince(clicked - 300ms);
+    expectTheOfflineRender({left, right}, next, "the tune after the server's return");
+}
+
+// A server restarted in a moment drops the game's connection, and the next
+// tune may come well within the second that an output may go without asking
+// for frames before it counts as lost: the output knows its stream has
+// failed, and the tune goes to a new one.
+TEST_F(RealSoundServerTest, ATuneStartedTheMomentTheServerDroppedTheGameIsHeard)
+{
+    FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
+    ASSERT_TRUE(device.waitUntilReady());
+    SinkRecording sink;
+    ASSERT_TRUE(sink.recording());
+    const Clock::time_point started = Clock::now();
+    ASSERT_TRUE(device.open(builtTune("0.MID")));
+    device.play();
+    ASSERT_TRUE(waitUntil([&] { return sink.firstSoundAfter(started).has_value(); }, 2s));
+    ASSERT_TRUE(server.dropTheGame());
+    const Clock::time_point dropped = Clock::now();
+
+    const QByteArray next = builtTune("5.MID");
+    const Clock::time_point clicked = Clock::now();
+    device.close();
+    ASSERT_TRUE(device.open(next));
+    device.play();
+    ASSERT_LT(clicked - dropped, FluidSynthDevice::StalledOutput / 2);
+    ASSERT_TRUE(heardToItsEnd(sink, clicked)) << "the tune after the dropped connection was not heard";
+    EXPECT_LT(*sink.firstSoundAfter(clicked), 1.0) << "seconds from the tune's start to its first sound";
+    const auto [left, right] = sink.playedSince(clicked - 300ms);
+    expectTheOfflineRender({left, right}, next, "the tune after the dropped connection");
+}
+
+// A server that stops answering (stopped, or swapping) while the player turns
+// tiles: the window goes on as ever, a tune that cannot start within a second
+// of its click is dropped, not heard late when the server wakes, and nothing of
+// the game stays on the server once it has woken.
+struct FreezeCase {
+    const char *what;
+    bool whilePlaying;   // frozen while a phrase sounds, or with the game at rest
+    std::chrono::seconds frozen;
+};
+
+class FrozenServerTest : public RealSoundServerTest, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(FrozenServerTest, TheWindowAnswersATuneThatCannotStartInASecondIsDroppedAndNothingStays)
+{
+    const FreezeCase &c = GetParam();
+    FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
+    ASSERT_TRUE(device.waitUntilReady());
+    ScriptedServices outside(&device);
+    outside.services.runFolder = QDir(QStringLiteral(RUN_DIR));
+    Program program(outside.services);
+    program.start();
+    Zuno &z = program.zuno;
+    const auto turn = [&z](int tile) {
+        z.G[tile]->click();
+        z.Timer3.fire();
+    };
+
+    SinkRecording sink;
+    ASSERT_TRUE(sink.recording());
+    // Tiles 1, 3 and 5 begin three pairs: each plays its pair's opening phrase.
+    Clock::time_point clicked = Clock::now();
+    turn(1);
+    ASSERT_TRUE(waitUntil([&] { return sink.firstSoundAfter(clicked).has_value(); }, 1s)) << "the first phrase";
+    if (!c.whilePlaying) {
+        ASSERT_TRUE(waitUntil([&] { return server.gameStreams() == 0; }, 10s)) << "the game came to rest";
+    }
+
+    server.freeze();
+    QElapsedTimer click;
+    click.start();
+    clicked = Clock::now();
+    turn(3);
+    EXPECT_LT(click.elapsed(), 100) << "ms the tile's click took";
+    qint64 longestGap = 0;
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    ticks.start(20);
+    QTest::qWait(int(std::chrono::milliseconds(c.frozen).count()));
+    ticks.stop();
+    EXPECT_LT(longestGap, 250) << "ms the window went without an event";
+
+    server.thaw();
+    const Clock::time_point thawed = Clock::now();
+    QTest::qWait(2500);
+    // A few milliseconds of the phrase cut off by the click may still sit in
+    // the server's buffer.
+    EXPECT_FALSE(sink.firstSoundAfter(thawed + 100ms).has_value())
+        << "the phrase clicked while the server was frozen sounded "
+        << std::chrono::duration<double>(thawed - clicked).count() + *sink.firstSoundAfter(thawed + 100ms)
+        << " s after its click";
+    EXPECT_TRUE(waitUntil([&] { return server.gameStreams() == 0; }, 3s))
+        << "streams of the game on the server at rest: " << server.gameStreams();
+
+    clicked = Clock::now();
+    turn(5);
+    ASSERT_TRUE(waitUntil([&] { return sink.firstSoundAfter(clicked).has_value(); }, 1500ms))
+        << "the first phrase after the server woke";
+    EXPECT_LT(*sink.firstSoundAfter(clicked), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Freezes, FrozenServerTest,
+    ::testing::Values(FreezeCase{"at rest, for 3 s", false, 3s}, FreezeCase{"while a phrase sounds, for 3 s", true, 3s},
+                      // Longer than the sound client library waits for an answer.
+                      FreezeCase{"at rest, for 32 s", false, 32s}),
+    [](const ::testing::TestParamInfo<FreezeCase> &info) {
+        return std::string(info.param.whilePlaying ? "WhilePlaying" : "AtRest") + "For" +
+               std::to_string(info.param.frozen.count()) + "Seconds";
+    });
