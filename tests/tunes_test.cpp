@@ -1,6 +1,6 @@
 // The event tunes, the way every tune is started, the reveal and match tunes,
-// and every built tune rendered through the synthesizer: its length, its peak and
-// its loudness.
+// and every built tune rendered through the synthesizer: its length, its peak, its
+// loudness and its treble.
 #include "midi_bytes.h"
 #include "zuno_fixture.h"
 
@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numeric>
 #include <random>
 #include <set>
@@ -365,6 +366,59 @@ Stereo sine(double hertz, double amplitude, double seconds, double silentSeconds
     return sound;
 }
 
+// The discrete Fourier transform, in place; the size is a power of two.
+void fourierTransform(std::vector<std::complex<double>> &x)
+{
+    const std::size_t size = x.size();
+    for (std::size_t i = 1, j = 0; i < size; ++i) {
+        std::size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(x[i], x[j]);
+    }
+    for (std::size_t half = 1; half < size; half *= 2) {
+        const std::complex<double> turn = std::polar(1.0, -3.14159265358979323846 / double(half));
+        for (std::size_t start = 0; start < size; start += 2 * half) {
+            std::complex<double> w = 1;
+            for (std::size_t k = 0; k < half; ++k, w *= turn) {
+                const std::complex<double> odd = w * x[start + half + k];
+                x[start + half + k] = x[start + k] - odd;
+                x[start + k] += odd;
+            }
+        }
+    }
+}
+
+// How much of a sound's energy lies above a frequency, from the spectrum of the
+// whole sound with both channels mixed. Under a plain cut a loud low note's
+// leakage spreads into the treble; the Hann window keeps it near the note, and it
+// weighs the middle of the sound most. The sound is padded with silence to a
+// power of two for the transform.
+double energyShareAbove(double hertz, const Stereo &sound)
+{
+    const std::size_t length = sound.left.size();
+    std::size_t size = 1;
+    while (size < length)
+        size *= 2;
+    std::vector<std::complex<double>> x(size);
+    for (std::size_t i = 0; i < length; ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2 * 3.14159265358979323846 * double(i)
+                                                 / double(std::max<std::size_t>(length - 1, 1)));
+        x[i] = hann * (double(sound.left[i]) + double(sound.right[i]));
+    }
+    fourierTransform(x);
+    double above = 0, total = 0;
+    for (std::size_t k = 0; k <= size / 2; ++k) {
+        const double power = std::norm(x[k]);
+        total += power;
+        if (double(k) * platform::FluidSynthDevice::SampleRate / double(size) > hertz)
+            above += power;
+    }
+    return total > 0 ? above / total : 0.0;
+}
+
 // A synthesizer of the test's own, set up like the game's but with the whole
 // soundfont read at start-up, and with reverb and chorus on or off. With them on
 // it plays as a desktop synthesizer may (the game's device keeps its effects off
@@ -431,6 +485,12 @@ private:
 constexpr double targetLoudness = -21.0;  // LUFS
 constexpr double loudnessWindow = 2.0;    // LU either side
 
+// Above 4 kHz lie the partials that make a glockenspiel or a high bell pierce.
+// Every tune that does not pierce keeps under a fifth of its energy there; the
+// glockenspiel's tunes and the raised chime's short phrases once held 35 to 83 %.
+constexpr double trebleLine = 4000;        // Hz
+constexpr double mostTrebleShare = 0.30;
+
 } // namespace
 
 TEST(LoudnessMeterTest, ReadsTheStandardsCalibrationToneWeightsBassAndTrebleAndGatesSilence)
@@ -448,6 +508,28 @@ TEST(LoudnessMeterTest, ReadsTheStandardsCalibrationToneWeightsBassAndTrebleAndG
     for (const Case &c : cases)
         EXPECT_NEAR(integratedLoudness(c.sound), c.lufs, c.tolerance) << c.what;
     EXPECT_EQ(integratedLoudness(sine(997, 0.0, 1)), -HUGE_VAL) << "silence";
+}
+
+TEST(TrebleMeterTest, ReadsEachToneOnItsSideOfTheLineAndAMixtureByItsPower)
+{
+    const auto together = [](Stereo a, const Stereo &b) {
+        for (std::size_t i = 0; i < a.left.size(); ++i)
+            a.left[i] += b.left[i], a.right[i] += b.right[i];
+        return a;
+    };
+    struct Case { const char *what; Stereo sound; double share, tolerance; };
+    const Case cases[] = {
+        {"1 kHz", sine(1000, 0.1, 1), 0.0, 1e-6},
+        {"8 kHz", sine(8000, 0.1, 1), 1.0, 1e-6},
+        // Without the window a tone this close to the line leaks across it.
+        {"3.9 kHz", sine(3900, 0.1, 1), 0.0, 1e-4},
+        {"4.1 kHz", sine(4100, 0.1, 1), 1.0, 1e-4},
+        {"1 and 8 kHz at one level", together(sine(1000, 0.1, 1), sine(8000, 0.1, 1)), 0.5, 0.01},
+        {"8 kHz at half the level of 1 kHz", together(sine(1000, 0.1, 1), sine(8000, 0.05, 1)), 0.2, 0.01},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(energyShareAbove(trebleLine, c.sound), c.share, c.tolerance) << c.what;
+    EXPECT_EQ(energyShareAbove(trebleLine, sine(8000, 0.0, 1)), 0.0) << "silence";
 }
 
 TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffectsOffOrOn)
@@ -494,6 +576,21 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
         }
     }
     EXPECT_EQ(matchTunes.size(), 36u);
+}
+
+// A tune whose energy lies high in the treble pierces, however loud it measures.
+TEST(BuiltTunesTest, NoTuneCarriesMoreThanThirtyPercentOfItsEnergyAboveFourKilohertz)
+{
+    const QStringList files = builtTuneNames();
+    ASSERT_EQ(files.size(), 186);
+
+    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
+    ASSERT_TRUE(device.waitUntilReady());
+    for (const QString &name : files) {
+        const QByteArray midi = builtTune(name);
+        ASSERT_FALSE(midi.isEmpty()) << name.toStdString();
+        EXPECT_LE(energyShareAbove(trebleLine, render(device, midi)), mostTrebleShare) << name.toStdString();
+    }
 }
 
 // ---- The tunes' instruments, read once and kept ----
