@@ -182,6 +182,25 @@ int pastGutter(const std::vector<bool> &inkColumn, int from, int to, int step, i
     return -1;
 }
 
+// The columns of the pips, between the gutters that part them from the two
+// indexes; -1 on the side where an index runs into the pips.
+struct PipColumns {
+    int left, right;
+};
+
+PipColumns pipColumns(const QImage &image, const QRect &inside, int ratio)
+{
+    std::vector<bool> inkColumn(image.width(), false);
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (isInk(image, x, y))
+                inkColumn[x] = true;
+    // At least two pixels: the gap inside a "10" is less.
+    const int gutter = 2 * ratio;
+    return {pastGutter(inkColumn, inside.left(), inside.right() + 1, 1, gutter),
+            pastGutter(inkColumn, inside.right(), inside.left() - 1, -1, gutter)};
+}
+
 } // namespace
 
 // The two corner indexes (top left, and turned in the bottom right) each have
@@ -199,16 +218,7 @@ TEST(CardFaces, KeepTheIndexClearOfThePipsAndThePipsCentred)
             SCOPED_TRACE("card item " + std::to_string(cardItem(pair)) + " at ratio " + std::to_string(ratio));
             const QImage image = face(faces, cardItem(pair), ratio);
             const QRect inside = cardInterior(image, ratio);
-            std::vector<bool> inkColumn(image.width(), false);
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                for (int y = inside.top(); y <= inside.bottom(); ++y)
-                    if (isInk(image, x, y))
-                        inkColumn[x] = true;
-
-            // At least two pixels: the gap inside a "10" is less.
-            const int gutter = 2 * ratio;
-            const int pipsLeft = pastGutter(inkColumn, inside.left(), inside.right() + 1, 1, gutter);
-            const int pipsRight = pastGutter(inkColumn, inside.right(), inside.left() - 1, -1, gutter);
+            const auto [pipsLeft, pipsRight] = pipColumns(image, inside, ratio);
             if (pipsLeft == -1 || pipsRight == -1) {
                 ADD_FAILURE() << "the " << (pipsLeft == -1 ? "top" : "bottom") << " index runs into the pips";
                 continue;
@@ -227,6 +237,101 @@ TEST(CardFaces, KeepTheIndexClearOfThePipsAndThePipsCentred)
             const int top = pips.top() - inside.top(), bottom = inside.bottom() - pips.bottom();
             EXPECT_LE(std::abs(left - right), ratio) << "pip block margins: left " << left << ", right " << right;
             EXPECT_LE(std::abs(top - bottom), ratio) << "pip block margins: top " << top << ", bottom " << bottom;
+        }
+    }
+}
+
+namespace {
+
+// Each ace has one big pip, on the middle row.
+constexpr int Aces[] = {12, 24, 36};
+
+// The bounding boxes of the separate marks of ink in `area`; pixels that touch
+// at a side or a corner belong to one mark.
+std::vector<QRect> inkMarks(const QImage &image, const QRect &area)
+{
+    std::vector<bool> seen(size_t(image.width()) * size_t(image.height()), false);
+    auto visit = [&](QPoint q) {
+        const size_t at = size_t(q.y()) * size_t(image.width()) + size_t(q.x());
+        if (!area.contains(q) || seen[at] || !isInk(image, q.x(), q.y()))
+            return false;
+        seen[at] = true;
+        return true;
+    };
+    std::vector<QRect> marks;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!visit(QPoint(x, y)))
+                continue;
+            QRect mark;
+            std::vector<QPoint> open{QPoint(x, y)};
+            while (!open.empty()) {
+                const QPoint q = open.back();
+                open.pop_back();
+                mark |= QRect(q, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (visit(q + QPoint(dx, dy)))
+                            open.push_back(q + QPoint(dx, dy));
+            }
+            marks.push_back(mark);
+        }
+    return marks;
+}
+
+// How many pixels of `mark` differ from those of `model`, laid on it upright or
+// turned end over end.
+int pixelsOff(const QImage &image, const QRect &mark, const QRect &model, bool turned)
+{
+    if (mark.size() != model.size())
+        return mark.width() * mark.height();
+    int off = 0;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x) {
+            const QPoint from = turned ? QPoint(model.right() - x, model.bottom() - y) : model.topLeft() + QPoint(x, y);
+            if (difference(image.pixel(mark.topLeft() + QPoint(x, y)), image.pixel(from)) > InkLevel)
+                ++off;
+        }
+    return off;
+}
+
+} // namespace
+
+// A deck prints the pips of the card's lower half turned end over end, so that
+// the card reads the same either way up, and keeps those on the middle row
+// upright. Each pip is read from the rendered face against the suit of the top
+// left index, which stands upright: it must be those very pixels, or those
+// pixels turned, so a pip turned by a blurring outline at ratio 1 fails too.
+TEST(CardFaces, TurnThePipsOfTheLowerHalf)
+{
+    const platform::PictureList faces(QStringLiteral("imagelist1"));
+    for (int ratio : {1, 2}) {
+        for (int pair = 1; pair <= 36; ++pair) {
+            if (pair == SecondEightOfClubs || std::find(std::begin(Aces), std::end(Aces), pair) != std::end(Aces))
+                continue;
+            SCOPED_TRACE("card item " + std::to_string(cardItem(pair)) + " at ratio " + std::to_string(ratio));
+            const QImage image = face(faces, cardItem(pair), ratio);
+            const QRect inside = cardInterior(image, ratio);
+            const PipColumns columns = pipColumns(image, inside, ratio);
+            if (columns.left == -1 || columns.right == -1)
+                continue; // the test of the gutters tells
+            // The index's suit is its lowest mark, under the rank.
+            const std::vector<QRect> index =
+                inkMarks(image, QRect(inside.topLeft(), QPoint(columns.left - 1, inside.center().y())));
+            ASSERT_FALSE(index.empty());
+            const QRect suit = *std::max_element(index.begin(), index.end(),
+                                                 [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+            const std::vector<QRect> pips =
+                inkMarks(image, QRect(QPoint(columns.left, inside.top()), QPoint(columns.right, inside.bottom())));
+            QRect block;
+            for (const QRect &pip : pips)
+                block |= pip;
+            for (const QRect &pip : pips) {
+                const bool below = pip.center().y() > block.center().y() + ratio;
+                EXPECT_EQ(pixelsOff(image, pip, suit, below), 0)
+                    << "the pip at " << pip.x() << "," << pip.y() << (below ? " below the middle is not turned"
+                                                                         : " is not upright");
+            }
         }
     }
 }

@@ -1,7 +1,8 @@
 // The "Playing Cards" faces: a white card on green baize, its rank and suit in the
 // top left corner and again, turned, in the bottom right, and its pips in the
-// middle. The two eights of clubs are different pairs, so the second one is
-// drawn on a blue cloth with a jumbo index.
+// middle, those of the lower half turned as in a real deck. The two eights of
+// clubs are different pairs, so the second one is drawn on a blue cloth with a
+// jumbo index.
 #include "art.h"
 
 #include <QPainterPath>
@@ -178,6 +179,19 @@ void drawPip(QPainter &p, Suit suit, QPoint cell, const QColor &ink)
     p.fillPath(t.map(suitShape(suit)), ink);
 }
 
+// A pip turned end over end in its cell, as a deck prints the pips of its lower
+// half so that the card reads the same either way up. The cell's centre lies on
+// a whole or half pixel, so the turn maps the pixel grid onto itself: at ratio 1
+// the turned pip is the upright one's pixels, flipped, not a blurred outline.
+void drawTurnedPip(QPainter &p, Suit suit, QPoint cell, const QColor &ink)
+{
+    p.save();
+    p.translate(2 * cell.x() + PipWidth, 2 * cell.y() + PipHeight);
+    p.rotate(180);
+    drawPip(p, suit, cell, ink);
+    p.restore();
+}
+
 // The ace's one big pip, smooth at both ratios.
 void drawBigPip(QPainter &p, Suit suit, QPointF centre, double size, const QColor &ink)
 {
@@ -206,20 +220,21 @@ QList<QPointF> pipLayout(int rank)
     return {};
 }
 
-// The figures of the index at ratio 1, one stroke thick; the ten is one
-// pattern of its own, as wide as the index.
+// The figures of the index at ratio 1, with upright strokes two pixels thick so
+// that they hold their own beside the solid pips; the one of the ten keeps its
+// "0" one pixel thick, as the two figures share the index's seven columns.
 const PixelRows RankPixels[11] = {
     {},
-    {"..#..", ".#.#.", ".#.#.", "#...#", "#...#", "#####", "#...#", "#...#"},
-    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
-    {".###.", "#...#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
-    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "...#."},
-    {"#####", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
-    {".###.", "#...#", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
-    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", ".#...", ".#..."},
-    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
-    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "#...#", ".###."},
-    {".#..##.", "##.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#..##."},
+    {"..##..", ".####.", "##..##", "##..##", "######", "##..##", "##..##", "##..##"},
+    {".####.", "##..##", "....##", "...##.", "..##..", ".##...", "##....", "######"},
+    {".####.", "##..##", "....##", "..###.", "....##", "....##", "##..##", ".####."},
+    {"...##.", "..###.", ".####.", "##.##.", "######", "...##.", "...##.", "...##."},
+    {"######", "##....", "#####.", "....##", "....##", "....##", "##..##", ".####."},
+    {".####.", "##..##", "##....", "#####.", "##..##", "##..##", "##..##", ".####."},
+    {"######", "....##", "...##.", "...##.", "..##..", "..##..", ".##...", ".##..."},
+    {".####.", "##..##", "##..##", ".####.", "##..##", "##..##", "##..##", ".####."},
+    {".####.", "##..##", "##..##", "##..##", ".#####", "....##", "##..##", ".####."},
+    {".#..##.", "##.#..#", "##.#..#", "##.#..#", "##.#..#", "##.#..#", "##.#..#", "##..##."},
 };
 
 QString rankText(int rank) { return rank == 1 ? QStringLiteral("A") : QString::number(rank); }
@@ -309,8 +324,14 @@ void drawStandardCard(QPainter &p, const Card &card)
         drawBigPip(p, card.suit, CardFace.center(), card.suit == Suit::Spades ? 19 : 16, ink);
         return;
     }
-    for (const QPointF &pos : pipLayout(card.rank))
-        drawPip(p, card.suit, QPoint(PipColumns[int(pos.x()) + 1], pipRowTop(pos.y())), ink);
+    // The pips below the middle row are turned; those on it stay upright.
+    for (const QPointF &pos : pipLayout(card.rank)) {
+        const QPoint cell(PipColumns[int(pos.x()) + 1], pipRowTop(pos.y()));
+        if (pos.y() > 0.5)
+            drawTurnedPip(p, card.suit, cell, ink);
+        else
+            drawPip(p, card.suit, cell, ink);
+    }
 }
 
 // The second eight of clubs: blue cloth, an ivory card with a framed face, a jumbo
