@@ -53,7 +53,7 @@ const FaceCase Cases[] = {
     {"counting digit", objectItem(4), 8, AllEdges, true},
     {"jack-in-the-box", objectItem(8), 8, AllEdges, true},
     {"jumping jack", objectItem(9), 8, AllEdges, true},
-    {"caterpillar on its twig", objectItem(14), 8, Top | Bottom, true},
+    {"caterpillar, its twig sliding by", objectItem(14), 8, Top | Bottom, false},
     {"police kiosk and its sparkles", objectItem(17), 8, Top | Bottom, true},
     {"pendulum clock", objectItem(18), 8, Left | Right, true},
     {"lottery drum", objectItem(20), 8, AllEdges, true},
@@ -135,6 +135,59 @@ TEST(TileFaces, KeepTheirSubjectOffTheTileEdge)
                             ++changed;
                 EXPECT_EQ(changed, 0) << "item " << item << ": ring pixels that move against the first frame";
             }
+        }
+    }
+}
+
+namespace {
+
+// The faces that tell a little story and then start it again, by design.
+struct Story {
+    int object;
+    const char *what;
+};
+const Story Stories[] = {
+    {3, "a game of noughts and crosses"}, {13, "the hangman drawn stroke by stroke"},
+    {17, "a kiosk springing up"},         {20, "a lottery draw"},
+    {21, "a tune written note by note"},  {30, "a page typed line by line"},
+    {32, "a rose growing"},
+};
+
+// How many pixels differ between two frames by more than a trace of anti-aliasing.
+int pixelsChanged(const QImage &a, const QImage &b)
+{
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (difference(a.pixel(x, y), b.pixel(x, y)) > StillTolerance)
+                ++changed;
+    return changed;
+}
+
+} // namespace
+
+// The board shows a face's eight frames over and over, so every face but the
+// stories runs from its last frame into its first as smoothly as from one frame
+// to the next: that step changes no more pixels than the biggest step between
+// neighbouring frames, give or take the eighth by which an easing motion varies
+// its steps. A walker that goes back to where it set out, or a row of things
+// that all come back at once, changes far more.
+TEST(TileFaces, LoopWithoutAJump)
+{
+    const platform::PictureList faces(QStringLiteral("imagelist1"));
+    for (int ratio : {1, 2}) {
+        for (int object = 1; object <= 36; ++object) {
+            if (std::any_of(std::begin(Stories), std::end(Stories), [object](const Story &s) { return s.object == object; }))
+                continue;
+            SCOPED_TRACE("object " + std::to_string(object) + " at ratio " + std::to_string(ratio));
+            std::vector<QImage> frames;
+            for (int frame = 0; frame < 8; ++frame)
+                frames.push_back(face(faces, objectItem(object) + frame, ratio));
+            int biggestStep = 0;
+            for (int frame = 0; frame + 1 < 8; ++frame)
+                biggestStep = std::max(biggestStep, pixelsChanged(frames[frame], frames[frame + 1]));
+            EXPECT_LE(pixelsChanged(frames[7], frames[0]), biggestStep * 9 / 8)
+                << "pixels changed from one frame to the next, at most " << biggestStep;
         }
     }
 }

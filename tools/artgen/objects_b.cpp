@@ -1,7 +1,7 @@
 // Tile faces of objects 13..24, eight frames each, shown in an endless loop.
 // Whatever swings, turns or travels completes whole cycles in the eight frames
 // so the loop has no jump; pictures that build up or tell a little story
-// (hangman, caterpillar, police box, music) simply start again.
+// (hangman, kiosk, lottery draw, music) simply start again.
 #include "art.h"
 #include "lettering.h"
 
@@ -87,10 +87,12 @@ void drawHangman(QPainter &p, int frame)
     }
 }
 
-// 14: a green caterpillar humps along a twig, munching the row of red berries
-// in front of it one by one: it reaches a berry with its mouth open, and on the
-// next frame the berry is gone and its jaws close on it. The wave that lifts its
-// body runs from tail to head twice in the loop.
+// 14: a green caterpillar munches its way along a twig. It keeps its place in
+// the middle of the tile while the twig slides under it from the right, bringing
+// sprigs of berries of mixed sizes up to its mouth, and each berry is gone once
+// it reaches the mouth, then its stalk. The twig slides on by one stretch of its
+// pattern over the loop, and the wave that lifts the body runs from tail to head
+// twice, so the last frame leads into the first without a jump.
 void drawCaterpillar(QPainter &p, int frame)
 {
     fillVertical(p, QRectF(0, 0, Tile, Tile), QColor(150, 205, 245), QColor(225, 245, 205));
@@ -99,40 +101,73 @@ void drawCaterpillar(QPainter &p, int frame)
     for (QPointF c : {QPointF(9, 9), QPointF(13, 7.5), QPointF(16.5, 9.5)})
         p.drawEllipse(c, 3.6, 2.6);
 
-    // The twig runs from edge to edge with a leaf hanging under it.
-    const QColor bark(120, 78, 40), barkDark(78, 48, 22);
-    QPainterPath twig(QPointF(-2, 38.5));
-    twig.cubicTo(14, 36.5, 32, 37.5, 51, 36);
-    p.setPen(roundPen(barkDark, 4.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(twig);
-    p.setPen(roundPen(bark, 2.6));
-    p.drawPath(twig.translated(0, -0.5));
-    QPainterPath leaf(QPointF(12, 38));
-    leaf.cubicTo(16, 39, 18, 42, 16.5, 44.5);
-    leaf.cubicTo(13, 44, 11, 41, 12, 38);
-    p.setPen(QPen(QColor(40, 110, 40), 0.8));
-    p.setBrush(QColor(90, 170, 70));
-    p.drawPath(leaf);
+    // The twig's pattern repeats every `stretch` pixels: a long sprig, a short
+    // one, a leaf hanging under it and a knot. It moves three whole pixels a
+    // frame, so each frame's twig is the last one's moved on, pixel for pixel.
+    // At the first frame a long sprig comes in at the right edge.
+    constexpr double stretch = 24, step = stretch / 8, twigY = 37.5;
+    const auto stretchAt = [frame](int copy) { return 45 + (copy - frame / 8.0) * stretch; };
+    const QPointF head(29, 27.5);
+    const double mouthX = head.x() + 3.6;
 
-    // The head moves 2.5 pixels a frame; a berry is eaten once the mouth has
-    // passed its middle, which happens on every odd frame.
-    const double headX = 23 + 2.5 * frame;
-    const double berryX[4] = {29, 34, 39, 44};
-    for (double bx : berryX) {
-        if (headX >= bx - 4)
-            continue;
-        const QPointF c(bx, 33.3);
-        p.setPen(QPen(QColor(120, 0, 20), 0.7));
-        p.setBrush(QColor(220, 30, 50));
-        p.drawEllipse(c, 2, 2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 200, 200));
-        p.drawEllipse(c + QPointF(-0.7, -0.7), 0.6, 0.6);
+    const QColor bark(120, 78, 40), barkDark(78, 48, 22);
+    p.setPen(roundPen(barkDark, 4.2));
+    p.drawLine(QLineF(-2, twigY, 51, twigY));
+    p.setPen(roundPen(bark, 2.6));
+    p.drawLine(QLineF(-2, twigY - 0.5, 51, twigY - 0.5));
+
+    struct Berry { double x, y, radius; QColor colour; };
+    struct Sprig { double at; QPointF tip; std::vector<Berry> berries; };
+    const Sprig sprigs[2] = {
+        {0, {3.5, -12}, {{6.2, -10.2, 1.7, QColor(235, 60, 50)},
+                         {3.0, -12.6, 1.5, QColor(230, 50, 60)},
+                         {1.6, -8.8, 2.7, QColor(215, 25, 45)},
+                         {5.2, -6.8, 2.2, QColor(190, 15, 40)},
+                         {1.8, -4.6, 1.8, QColor(225, 40, 50)}}},
+        {13, {2, -7}, {{0.6, -6.4, 2.1, QColor(200, 20, 45)}, {4.0, -7.6, 1.5, QColor(240, 80, 50)}}},
+    };
+    // Four stretches cover the tile in every frame.
+    for (int copy = -2; copy <= 1; ++copy) {
+        const double x0 = stretchAt(copy);
+        // A knot in the bark and a leaf hanging under the twig.
+        p.setPen(QPen(barkDark, 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(x0 + 7, twigY - 1.2, 2.6, 1.8), 0, 180 * 16);
+        QPainterPath leaf(QPointF(x0 + 18, twigY + 0.5));
+        leaf.cubicTo(x0 + 22, twigY + 1.5, x0 + 24, twigY + 4.5, x0 + 22.5, twigY + 7);
+        leaf.cubicTo(x0 + 19, twigY + 6.5, x0 + 17, twigY + 3.5, x0 + 18, twigY + 0.5);
+        p.setPen(QPen(QColor(40, 110, 40), 0.8));
+        p.setBrush(QColor(90, 170, 70));
+        p.drawPath(leaf);
+
+        // Whatever has reached the mouth is eaten: the stalk is cut there, a
+        // berry is gone once its middle has passed it.
+        for (const Sprig &sprig : sprigs) {
+            const QPointF base(x0 + sprig.at, twigY - 1.5);
+            p.save();
+            p.setClipRect(QRectF(mouthX, 0, Tile, Tile));
+            QPainterPath stalk(base);
+            stalk.quadTo(base + QPointF(sprig.tip.x() * 0.1, sprig.tip.y() * 0.6), base + sprig.tip);
+            p.setPen(roundPen(QColor(70, 120, 40), 0.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(stalk);
+            p.restore();
+            for (const Berry &b : sprig.berries) {
+                const QPointF c = base + QPointF(b.x, b.y);
+                if (c.x() < mouthX)
+                    continue;
+                p.setPen(QPen(b.colour.darker(180), 0.6));
+                p.setBrush(b.colour);
+                p.drawEllipse(c, b.radius, b.radius);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 210, 210));
+                p.drawEllipse(c + QPointF(-0.35, -0.35) * b.radius, 0.3 * b.radius, 0.3 * b.radius);
+            }
+        }
     }
 
     // Body: three segments and a tail behind the head, each lifted in turn by a
-    // wave that runs forward.
+    // wave that runs forward, its legs treading as it passes.
     const QColor skin(120, 200, 60), skinDark(50, 120, 30), spot(240, 230, 90);
     const auto lift = [frame](int segment) {
         return 2.2 * std::max(0.0, std::sin(turn(frame) * 2 - segment * M_PI / 2));
@@ -140,11 +175,12 @@ void drawCaterpillar(QPainter &p, int frame)
     struct Segment { double back, radius; };
     const Segment segments[4] = {{18, 3}, {13.6, 3.7}, {9.1, 4.1}, {4.6, 4.2}}; // tail first
     for (int i = 0; i < 4; ++i) {
-        const QPointF c(headX - segments[i].back, 31 - lift(i));
+        const QPointF c(head.x() - segments[i].back, 31 - lift(i));
         const double r = segments[i].radius;
+        const double tread = 0.4 * lift(i);
         p.setPen(roundPen(QColor(40, 40, 30), 1.1));
-        p.drawLine(QLineF(c.x() - 1, c.y() + r - 0.5, c.x() - 1.3, c.y() + r + 1.5));
-        p.drawLine(QLineF(c.x() + 1, c.y() + r - 0.5, c.x() + 1.3, c.y() + r + 1.5));
+        p.drawLine(QLineF(c.x() - 1, c.y() + r - 0.5, c.x() - 1.3 - tread, c.y() + r + 1.5));
+        p.drawLine(QLineF(c.x() + 1, c.y() + r - 0.5, c.x() + 1.3 - tread, c.y() + r + 1.5));
         QRadialGradient shade(c - QPointF(r * 0.35, r * 0.45), r * 1.3);
         shade.setColorAt(0, skin.lighter(125));
         shade.setColorAt(1, skin.darker(120));
@@ -157,36 +193,44 @@ void drawCaterpillar(QPainter &p, int frame)
     }
 
     // Head, raised a little above the body, with two feelers.
-    const QPointF head(headX, 27.5 - lift(4) * 0.5);
+    const QPointF face = head - QPointF(0, lift(4) * 0.5);
     p.setPen(roundPen(skinDark, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QLineF(head + QPointF(-1.5, -4.5), head + QPointF(-3.5, -9.5)));
-    p.drawLine(QLineF(head + QPointF(1.5, -4.5), head + QPointF(2.5, -10)));
+    p.drawLine(QLineF(face + QPointF(-1.5, -4.5), face + QPointF(-3.5, -9.5)));
+    p.drawLine(QLineF(face + QPointF(1.5, -4.5), face + QPointF(2.5, -10)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 140, 40));
-    p.drawEllipse(head + QPointF(-3.5, -9.5), 1.2, 1.2);
-    p.drawEllipse(head + QPointF(2.5, -10), 1.2, 1.2);
+    p.drawEllipse(face + QPointF(-3.5, -9.5), 1.2, 1.2);
+    p.drawEllipse(face + QPointF(2.5, -10), 1.2, 1.2);
 
-    QRadialGradient face(head - QPointF(1.5, 2), 7);
-    face.setColorAt(0, QColor(190, 235, 110));
-    face.setColorAt(1, QColor(110, 185, 50));
+    QRadialGradient shade(face - QPointF(1.5, 2), 7);
+    shade.setColorAt(0, QColor(190, 235, 110));
+    shade.setColorAt(1, QColor(110, 185, 50));
     p.setPen(QPen(skinDark, 0.9));
-    p.setBrush(face);
-    p.drawEllipse(head, 5, 5);
+    p.setBrush(shade);
+    p.drawEllipse(face, 5, 5);
 
     p.setPen(QPen(QColor(30, 50, 20), 0.6));
     p.setBrush(Qt::white);
-    p.drawEllipse(head + QPointF(1, -1.8), 1.9, 2.1);
+    p.drawEllipse(face + QPointF(1, -1.8), 1.9, 2.1);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 30));
-    p.drawEllipse(head + QPointF(1.7, -1.6), 1, 1.2);
+    p.drawEllipse(face + QPointF(1.7, -1.6), 1, 1.2);
     p.setBrush(QColor(255, 150, 150, 150));
-    p.drawEllipse(head + QPointF(-1.2, 2), 1.5, 1);
+    p.drawEllipse(face + QPointF(-1.2, 2), 1.5, 1);
 
-    // Mouth: open towards the next berry, shut and chewing once it is eaten,
-    // with a crumb or two flying.
-    const QPointF mouth = head + QPointF(3.6, 2);
-    if (frame % 2 == 0) {
+    // Mouth: shut and chewing on a berry that has just gone in, else open for
+    // one coming within two frames' slide of it.
+    bool chewing = false, berryComing = false;
+    for (int copy = -2; copy <= 1; ++copy)
+        for (const Sprig &sprig : sprigs)
+            for (const Berry &b : sprig.berries) {
+                const double x = stretchAt(copy) + sprig.at + b.x;
+                chewing = chewing || (x < mouthX && x + step >= mouthX);
+                berryComing = berryComing || (x >= mouthX && x < mouthX + 2 * step);
+            }
+    const QPointF mouth = face + QPointF(3.6, 2);
+    if (berryComing && !chewing) {
         p.setPen(QPen(QColor(60, 20, 10), 0.6));
         p.setBrush(QColor(120, 30, 30));
         p.drawEllipse(mouth, 1.2, 1.5);
@@ -194,10 +238,6 @@ void drawCaterpillar(QPainter &p, int frame)
         p.setPen(roundPen(QColor(60, 20, 10), 0.9));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(mouth.x() - 2, mouth.y() - 1.8, 2.8, 2.6), 200 * 16, 110 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(220, 30, 50));
-        p.drawEllipse(mouth + QPointF(2.6, -1.6), 0.7, 0.7);
-        p.drawEllipse(mouth + QPointF(3.2, 0.8), 0.55, 0.55);
     }
 }
 
