@@ -4,6 +4,7 @@
 // clubs are different pairs, so the second one is drawn on a blue cloth with a
 // jumbo index.
 #include "art.h"
+#include "pixel_grid.h"
 
 #include <QPainterPath>
 
@@ -96,14 +97,6 @@ QPainterPath suitShape(Suit suit)
     return path;
 }
 
-// How many device pixels the painter gives each picture pixel: the sheet
-// writer scales it by the ratio it renders (and a turned index turns it too).
-int pixelRatio(const QPainter &p)
-{
-    const QTransform &t = p.worldTransform();
-    return qRound(std::hypot(t.m11(), t.m12()));
-}
-
 // At ratio 1 a pip or a figure of the index is seven or eight pixels, too few for
 // an anti-aliased outline: a club's lobes and a spade's point blur into the same
 // blob, and a "10" squeezed into the index's column smears. There they are laid
@@ -111,16 +104,6 @@ int pixelRatio(const QPainter &p)
 // tells the suits apart: the spade's point and smooth flanks, the club's round
 // top lobe and the notches between its three lobes.
 using PixelRows = std::array<const char *, 8>;
-
-void drawPixels(QPainter &p, const PixelRows &rows, QPoint topLeft, const QColor &ink)
-{
-    QColor half = ink;
-    half.setAlphaF(0.45);
-    for (int y = 0; y < int(rows.size()); ++y)
-        for (int x = 0; rows[y][x]; ++x)
-            if (rows[y][x] != '.')
-                p.fillRect(QRect(topLeft.x() + x, topLeft.y() + y, 1, 1), rows[y][x] == '#' ? ink : half);
-}
 
 // A pip's cell in picture pixels: seven wide, so a point or a stem has a middle
 // column of its own. The index's column is as wide.

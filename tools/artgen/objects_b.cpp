@@ -4,6 +4,7 @@
 // (hangman, kiosk, lottery draw, music) simply start again.
 #include "art.h"
 #include "lettering.h"
+#include "pixel_grid.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -395,118 +396,160 @@ void drawRoad(QPainter &p, int frame)
     p.drawEllipse(QPointF(Centre, 49), 5, 3.5);
 }
 
-// A modern police kiosk standing in the middle of the tile on the ground line
-// at 41: a low white booth under a flat navy roof with its name on the fascia,
-// a blue-and-yellow chequered band, a wide counter window and a door with a
-// round badge. `lit` lights the window.
+// The kiosk's sign at ratio 1: letters three pixels wide and five tall, laid on
+// the pixel grid, where an outline of that size is a grey smear.
+const char *const PoliceSignPixels[] = {
+    "###.###.#...###.###.###",
+    "#.#.#.#.#....#..#...#..",
+    "###.#.#.#....#..#...##.",
+    "#...#.#.#....#..#...#..",
+    "#...###.###.###.###.###",
+};
+const QRect KioskSign(13, 15, 23, 5);
+const QRect KioskOutline(9, 12, 31, 28); // roof to foot
+
+// A police kiosk on the town square, its foot on the paving at 40 once it
+// stands: cream walls under a bottle-green roof whose fascia carries its name,
+// a green-and-cream chequered band, a counter window and a green door with a
+// gold star. Every part lies on whole pixels, and the kiosk only ever moves by
+// whole pixels, so the sign stays sharp at ratio 1. `lit` lights the window.
 void drawPoliceKiosk(QPainter &p, bool lit)
 {
-    const QColor navy(24, 40, 96), outline(40, 44, 60);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 92, 104));
-    p.drawRect(QRectF(11, 39, 27, 2));
+    const QColor green(28, 110, 70), darkGreen(16, 72, 44), cream(250, 244, 226), gold(250, 196, 40);
 
-    QLinearGradient wall(12, 0, 37, 0);
-    wall.setColorAt(0, QColor(250, 250, 252));
-    wall.setColorAt(1, QColor(206, 210, 222));
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(wall);
-    p.drawRect(QRectF(12.5, 19, 24.5, 20));
+    // Walls, and the shade down their right side.
+    p.fillRect(QRect(11, 21, 27, 19), darkGreen);
+    p.fillRect(QRect(12, 21, 25, 19), cream);
+    p.fillRect(QRect(34, 25, 3, 15), QColor(226, 216, 192));
 
-    // The chequered band: two rows of squares, blue and yellow, on whole pixels
-    // so they stay sharp once the kiosk stands at its full size.
-    p.setPen(Qt::NoPen);
+    // The chequered band under the fascia.
     for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 8; ++col) {
-            p.setBrush((row + col) % 2 ? QColor(250, 200, 30) : QColor(30, 70, 190));
-            p.drawRect(QRectF(13 + col * 3, 20 + row * 2, 3, 2));
-        }
+        for (int col = 0; col < 9; ++col)
+            p.fillRect(QRect(11 + col * 3, 21 + row * 2, 3, 2), (row + col) % 2 ? cream : green);
 
-    // Counter window on the left, door on the right.
-    const QRectF window(14.5, 27, 11.5, 8);
-    QLinearGradient glass(window.topLeft(), window.bottomLeft());
-    glass.setColorAt(0, lit ? QColor(255, 236, 150) : QColor(120, 150, 190));
-    glass.setColorAt(1, lit ? QColor(250, 190, 80) : QColor(70, 96, 140));
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(glass);
-    p.drawRect(window);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 150, 160));
-    p.drawRect(QRectF(13.8, 35, 13, 1.3));
-    const QRectF door(28.5, 27, 6.5, 12);
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(QColor(40, 70, 150));
-    p.drawRect(door);
-    p.setPen(QPen(QColor(170, 120, 10), 0.5));
-    p.setBrush(QColor(250, 200, 30));
-    p.drawEllipse(QPointF(door.center().x(), 30.5), 1.6, 1.6);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(door.right() - 1.4, 34), 0.6, 0.6);
+    // Counter window with its ledge, and the door.
+    p.fillRect(QRect(13, 27, 13, 9), darkGreen);
+    QLinearGradient glass(0, 28, 0, 35);
+    glass.setColorAt(0, lit ? QColor(255, 238, 160) : QColor(176, 214, 226));
+    glass.setColorAt(1, lit ? QColor(250, 190, 80) : QColor(110, 160, 176));
+    p.fillRect(QRect(14, 28, 11, 7), glass);
+    p.fillRect(QRect(19, 28, 1, 7), darkGreen);
+    p.fillRect(QRect(12, 36, 15, 1), QColor(150, 130, 100));
+    p.fillRect(QRect(29, 27, 7, 13), darkGreen);
+    p.fillRect(QRect(30, 28, 5, 12), green);
+    QPainterPath star;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? 0.9 : 2.1;
+        const double a = qDegreesToRadians(-90 + k * 36.0);
+        const QPointF at(32.5 + r * std::cos(a), 31.5 + r * std::sin(a));
+        if (k == 0)
+            star.moveTo(at);
+        else
+            star.lineTo(at);
+    }
+    star.closeSubpath();
+    p.fillPath(star, gold);
+    p.fillRect(QRect(34, 34, 1, 1), gold); // the handle
 
-    // Flat roof overhanging the walls, the name on its fascia.
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(navy);
-    p.drawRoundedRect(QRectF(9.5, 14, 30, 5.5), 1.5, 1.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(centredText(QStringLiteral("POLICE"), sansFont(4.6, true), QRectF(9.5, 14, 30, 5.5)));
+    // Flat roof over the walls, its fascia with the name.
+    p.fillRect(QRect(9, 12, 31, 2), darkGreen);
+    p.fillRect(QRect(9, 14, 31, 7), green);
+    p.fillRect(QRect(9, 20, 31, 1), darkGreen);
+    if (pixelRatio(p) == 1) {
+        drawPixels(p, PoliceSignPixels, KioskSign.topLeft(), cream);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(cream);
+        p.drawPath(centredText(QStringLiteral("POLICE"), sansFont(7, true), QRectF(KioskSign)));
+    }
 }
 
-// 17: a burst of coloured sparkles, as from a conjuror's wand, goes off on an
-// empty square at dusk, and out of it a police kiosk springs up from the
-// ground: stretched tall, squashed on landing, then standing firm while the
-// sparkles fly out and fall like confetti; its window lights up at the end.
-void drawPoliceBox(QPainter &p, int frame)
+// 17: on a sunny town square a twinkle, then a burst of coloured sparkles, as
+// from a conjuror's wand, and out of the paving a police kiosk pops up: it
+// rises, leaps a little clear of the ground and lands, while the sparkles fly
+// out round it and drift down; its window lights up at the end.
+void drawKioskPoppingUp(QPainter &p, int frame)
 {
-    fillVertical(p, QRectF(0, 0, Tile, 41), QColor(40, 40, 100), QColor(150, 100, 160));
-    fillVertical(p, QRectF(0, 41, Tile, 8), QColor(150, 150, 162), QColor(118, 118, 132));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 170));
-    for (QPointF s : {QPointF(5, 6), QPointF(14, 3.5), QPointF(33, 5), QPointF(44, 9), QPointF(40, 3), QPointF(7, 15)})
-        p.drawEllipse(s, 0.55, 0.55);
+    const QColor sky(255, 212, 150), horizon(255, 238, 200);
+    fillVertical(p, QRectF(0, 0, Tile, 40), sky, horizon);
 
-    const QPointF spot(Centre, 41);
+    // The houses round the square.
+    struct House { int left, width, roof; QColor front; };
+    const House houses[] = {{-2, 10, 26, QColor(232, 160, 120)}, {8, 9, 23, QColor(236, 206, 140)},
+                            {31, 10, 24, QColor(214, 180, 200)}, {41, 10, 27, QColor(232, 176, 120)}};
+    for (const House &h : houses) {
+        p.fillRect(QRect(h.left, h.roof, h.width, 40 - h.roof), h.front);
+        p.fillRect(QRect(h.left, h.roof - 2, h.width, 2), QColor(176, 90, 70));
+        for (int wx = h.left + 2; wx + 2 <= h.left + h.width - 1; wx += 4)
+            for (int wy = h.roof + 3; wy + 3 <= 38; wy += 6)
+                p.fillRect(QRect(wx, wy, 2, 3), QColor(120, 100, 110));
+    }
 
-    // The kiosk's spring: width and height against its standing size.
-    struct Spring { double width, height; };
-    const Spring spring[8] = {{0, 0}, {0, 0}, {0.45, 0.55}, {0.85, 1.15}, {1.1, 0.88}, {0.97, 1.04}, {1, 1}, {1, 1}};
-    if (spring[frame].height > 0) {
+    // The paving, laid in rows of flagstones.
+    fillVertical(p, QRectF(0, 40, Tile, 9), QColor(214, 192, 156), QColor(196, 172, 134));
+    for (int row = 0; row < 3; ++row) {
+        p.fillRect(QRect(0, 42 + row * 3, int(Tile), 1), QColor(186, 162, 126));
+        for (int x = (row % 2) * 4; x < Tile; x += 8)
+            p.fillRect(QRect(x, 40 + row * 3, 1, 2), QColor(186, 162, 126));
+    }
+
+    const QPointF spot(Centre, 38);
+
+    // How far below its standing place the kiosk is: under the paving before
+    // it pops up, rising, a leap clear of the ground, then standing.
+    const int underground = KioskOutline.height();
+    const int below[8] = {underground, underground, 16, 6, -3, 0, 0, 0};
+    const bool shows = below[frame] < underground;
+    const QRectF kiosk = QRectF(KioskOutline).translated(0, below[frame]);
+
+    // The burst: sparkles fly out in a fan round the rising kiosk, slow down,
+    // then drift down and shrink away. One that meets the kiosk goes behind
+    // it, so that nothing covers its name or its face.
+    struct Spark { QPointF at; double size; QColor colour; };
+    std::vector<Spark> behind, inFront;
+    const double out[8] = {0, 6, 12, 17, 20, 21.5, 22, 22};
+    const double fall[8] = {0, 0, 0, 1, 3, 6, 9, 12};
+    const double size[8] = {0, 2.6, 2.4, 2.1, 1.8, 1.5, 1.2, 0.9};
+    const QColor colours[5] = {QColor(230, 40, 140), QColor(40, 140, 230), QColor(130, 60, 210),
+                               QColor(30, 170, 90), QColor(255, 255, 255)};
+    const double reaches[11] = {0.95, 0.75, 1.1, 0.85, 1.2, 0.7, 1.15, 0.8, 1.05, 0.72, 0.95};
+    for (int k = 0; frame >= 1 && k < 11; ++k) {
+        const double a = qDegreesToRadians(-165 + k * 15.0);
+        const double reach = out[frame] * reaches[k];
+        const Spark spark{spot + QPointF(reach * std::cos(a), 1.3 * reach * std::sin(a) + fall[frame]),
+                          size[frame] * (k % 3 ? 1.0 : 1.25), colours[k % 5]};
+        const QRectF box(spark.at - QPointF(spark.size, spark.size), QSizeF(2, 2) * spark.size);
+        (shows && box.intersects(kiosk) ? behind : inFront).push_back(spark);
+    }
+    for (const Spark &spark : behind)
+        drawSparkle(p, spark.at, spark.size, spark.colour);
+
+    if (shows) {
+        if (below[frame] < 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(120, 96, 70, 90));
+            p.drawEllipse(QPointF(Centre, 40.5), 14, 1.5);
+        }
         p.save();
-        p.translate(spot);
-        p.scale(spring[frame].width, spring[frame].height);
-        p.translate(-spot);
+        p.setClipRect(QRectF(0, 0, Tile, 40));
+        p.translate(0, below[frame]);
         drawPoliceKiosk(p, frame >= 6);
         p.restore();
     }
+    for (const Spark &spark : inFront)
+        drawSparkle(p, spark.at, spark.size, spark.colour);
 
-    // Frame 0: a glint on the ground where it will appear; frame 1: the flash.
+    // Frame 0: a twinkle on the paving where it will come up; frame 1: the flash.
     if (frame == 0)
-        drawSparkle(p, spot - QPointF(0, 3), 2.6, QColor(255, 250, 210));
+        drawSparkle(p, spot, 2.6, Qt::white);
     if (frame == 1) {
-        QRadialGradient flash(spot - QPointF(0, 5), 12);
-        flash.setColorAt(0, QColor(255, 255, 230, 230));
-        flash.setColorAt(1, QColor(255, 220, 160, 0));
+        QRadialGradient flash(spot, 12);
+        flash.setColorAt(0, QColor(255, 255, 240, 230));
+        flash.setColorAt(1, QColor(255, 240, 200, 0));
+        p.setPen(Qt::NoPen);
         p.setBrush(flash);
-        p.drawEllipse(spot - QPointF(0, 5), 12, 12);
+        p.drawEllipse(spot, 12, 12);
     }
-
-    // The burst: sparkles fly out in a fan from the spot, slow down, then fall
-    // and shrink away.
-    const double out[8] = {0, 6, 12, 17, 20, 21.5, 22, 22};
-    const double fall[8] = {0, 0, 0, 1, 3, 6, 9.5, 13};
-    const double size[8] = {0, 2.6, 2.4, 2.1, 1.8, 1.4, 1.0, 0.7};
-    const QColor colours[5] = {QColor(255, 220, 60), QColor(255, 110, 180), QColor(90, 230, 255),
-                               QColor(150, 255, 110), QColor(255, 255, 235)};
-    if (frame >= 1) {
-        for (int k = 0; k < 11; ++k) {
-            const double a = qDegreesToRadians(-165 + k * 15.0);
-            const double reach = out[frame] * (k % 2 ? 0.8 : 1.0);
-            const QPointF c = spot - QPointF(0, 5) + QPointF(reach * std::cos(a), reach * std::sin(a) + fall[frame]);
-            drawSparkle(p, c, size[frame] * (k % 3 ? 1.0 : 1.25), colours[k % 5]);
-        }
-    }
-    if (frame == 7)
-        drawSparkle(p, QPointF(38.5, 14), 2.2, QColor(255, 255, 235));
 }
 
 // 18: a wall clock; the brass pendulum swings to and fro behind the glass.
@@ -1064,7 +1107,7 @@ void drawObjectB(QPainter &p, int object, int frame)
     case 14: drawCaterpillar(p, frame); break;
     case 15: drawBubbles(p, frame); break;
     case 16: drawRoad(p, frame); break;
-    case 17: drawPoliceBox(p, frame); break;
+    case 17: drawKioskPoppingUp(p, frame); break;
     case 18: drawPendulumClock(p, frame); break;
     case 19: drawGuardsmen(p, frame); break;
     case 20: drawLotteryDrum(p, frame); break;
