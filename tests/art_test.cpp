@@ -53,7 +53,7 @@ const FaceCase Cases[] = {
     {"counting digit", objectItem(4), 8, AllEdges, true},
     {"jack-in-the-box", objectItem(8), 8, AllEdges, true},
     {"jumping jack", objectItem(9), 8, AllEdges, true},
-    {"caterpillar on its twig", objectItem(14), 8, Top | Bottom, true},
+    {"caterpillar, its twig sliding by", objectItem(14), 8, Top | Bottom, false},
     {"police kiosk and its sparkles", objectItem(17), 8, Top | Bottom, true},
     {"pendulum clock", objectItem(18), 8, Left | Right, true},
     {"lottery drum", objectItem(20), 8, AllEdges, true},
@@ -141,6 +141,59 @@ TEST(TileFaces, KeepTheirSubjectOffTheTileEdge)
 
 namespace {
 
+// The faces that tell a little story and then start it again, by design.
+struct Story {
+    int object;
+    const char *what;
+};
+const Story Stories[] = {
+    {3, "a game of noughts and crosses"}, {13, "the hangman drawn stroke by stroke"},
+    {17, "a kiosk springing up"},         {20, "a lottery draw"},
+    {21, "a tune written note by note"},  {30, "a page typed line by line"},
+    {32, "a rose growing"},
+};
+
+// How many pixels differ between two frames by more than a trace of anti-aliasing.
+int pixelsChanged(const QImage &a, const QImage &b)
+{
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (difference(a.pixel(x, y), b.pixel(x, y)) > StillTolerance)
+                ++changed;
+    return changed;
+}
+
+} // namespace
+
+// The board shows a face's eight frames over and over, so every face but the
+// stories runs from its last frame into its first as smoothly as from one frame
+// to the next: that step changes no more pixels than the biggest step between
+// neighbouring frames, give or take the eighth by which an easing motion varies
+// its steps. A walker that goes back to where it set out, or a row of things
+// that all come back at once, changes far more.
+TEST(TileFaces, LoopWithoutAJump)
+{
+    const platform::PictureList faces(QStringLiteral("imagelist1"));
+    for (int ratio : {1, 2}) {
+        for (int object = 1; object <= 36; ++object) {
+            if (std::any_of(std::begin(Stories), std::end(Stories), [object](const Story &s) { return s.object == object; }))
+                continue;
+            SCOPED_TRACE("object " + std::to_string(object) + " at ratio " + std::to_string(ratio));
+            std::vector<QImage> frames;
+            for (int frame = 0; frame < 8; ++frame)
+                frames.push_back(face(faces, objectItem(object) + frame, ratio));
+            int biggestStep = 0;
+            for (int frame = 0; frame + 1 < 8; ++frame)
+                biggestStep = std::max(biggestStep, pixelsChanged(frames[frame], frames[frame + 1]));
+            EXPECT_LE(pixelsChanged(frames[7], frames[0]), biggestStep * 9 / 8)
+                << "pixels changed from one frame to the next, at most " << biggestStep;
+        }
+    }
+}
+
+namespace {
+
 // The second eight of clubs is a jumbo figure with one big club, not a pip layout.
 constexpr int SecondEightOfClubs = 30;
 
@@ -182,6 +235,25 @@ int pastGutter(const std::vector<bool> &inkColumn, int from, int to, int step, i
     return -1;
 }
 
+// The columns of the pips, between the gutters that part them from the two
+// indexes; -1 on the side where an index runs into the pips.
+struct PipColumns {
+    int left, right;
+};
+
+PipColumns pipColumns(const QImage &image, const QRect &inside, int ratio)
+{
+    std::vector<bool> inkColumn(image.width(), false);
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (isInk(image, x, y))
+                inkColumn[x] = true;
+    // At least two pixels: the gap inside a "10" is less.
+    const int gutter = 2 * ratio;
+    return {pastGutter(inkColumn, inside.left(), inside.right() + 1, 1, gutter),
+            pastGutter(inkColumn, inside.right(), inside.left() - 1, -1, gutter)};
+}
+
 } // namespace
 
 // The two corner indexes (top left, and turned in the bottom right) each have
@@ -199,16 +271,7 @@ TEST(CardFaces, KeepTheIndexClearOfThePipsAndThePipsCentred)
             SCOPED_TRACE("card item " + std::to_string(cardItem(pair)) + " at ratio " + std::to_string(ratio));
             const QImage image = face(faces, cardItem(pair), ratio);
             const QRect inside = cardInterior(image, ratio);
-            std::vector<bool> inkColumn(image.width(), false);
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                for (int y = inside.top(); y <= inside.bottom(); ++y)
-                    if (isInk(image, x, y))
-                        inkColumn[x] = true;
-
-            // At least two pixels: the gap inside a "10" is less.
-            const int gutter = 2 * ratio;
-            const int pipsLeft = pastGutter(inkColumn, inside.left(), inside.right() + 1, 1, gutter);
-            const int pipsRight = pastGutter(inkColumn, inside.right(), inside.left() - 1, -1, gutter);
+            const auto [pipsLeft, pipsRight] = pipColumns(image, inside, ratio);
             if (pipsLeft == -1 || pipsRight == -1) {
                 ADD_FAILURE() << "the " << (pipsLeft == -1 ? "top" : "bottom") << " index runs into the pips";
                 continue;
@@ -227,6 +290,101 @@ TEST(CardFaces, KeepTheIndexClearOfThePipsAndThePipsCentred)
             const int top = pips.top() - inside.top(), bottom = inside.bottom() - pips.bottom();
             EXPECT_LE(std::abs(left - right), ratio) << "pip block margins: left " << left << ", right " << right;
             EXPECT_LE(std::abs(top - bottom), ratio) << "pip block margins: top " << top << ", bottom " << bottom;
+        }
+    }
+}
+
+namespace {
+
+// Each ace has one big pip, on the middle row.
+constexpr int Aces[] = {12, 24, 36};
+
+// The bounding boxes of the separate marks of ink in `area`; pixels that touch
+// at a side or a corner belong to one mark.
+std::vector<QRect> inkMarks(const QImage &image, const QRect &area)
+{
+    std::vector<bool> seen(size_t(image.width()) * size_t(image.height()), false);
+    auto visit = [&](QPoint q) {
+        const size_t at = size_t(q.y()) * size_t(image.width()) + size_t(q.x());
+        if (!area.contains(q) || seen[at] || !isInk(image, q.x(), q.y()))
+            return false;
+        seen[at] = true;
+        return true;
+    };
+    std::vector<QRect> marks;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!visit(QPoint(x, y)))
+                continue;
+            QRect mark;
+            std::vector<QPoint> open{QPoint(x, y)};
+            while (!open.empty()) {
+                const QPoint q = open.back();
+                open.pop_back();
+                mark |= QRect(q, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (visit(q + QPoint(dx, dy)))
+                            open.push_back(q + QPoint(dx, dy));
+            }
+            marks.push_back(mark);
+        }
+    return marks;
+}
+
+// How many pixels of `mark` differ from those of `model`, laid on it upright or
+// turned end over end.
+int pixelsOff(const QImage &image, const QRect &mark, const QRect &model, bool turned)
+{
+    if (mark.size() != model.size())
+        return mark.width() * mark.height();
+    int off = 0;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x) {
+            const QPoint from = turned ? QPoint(model.right() - x, model.bottom() - y) : model.topLeft() + QPoint(x, y);
+            if (difference(image.pixel(mark.topLeft() + QPoint(x, y)), image.pixel(from)) > InkLevel)
+                ++off;
+        }
+    return off;
+}
+
+} // namespace
+
+// A deck prints the pips of the card's lower half turned end over end, so that
+// the card reads the same either way up, and keeps those on the middle row
+// upright. Each pip is read from the rendered face against the suit of the top
+// left index, which stands upright: it must be those very pixels, or those
+// pixels turned, so a pip turned by a blurring outline at ratio 1 fails too.
+TEST(CardFaces, TurnThePipsOfTheLowerHalf)
+{
+    const platform::PictureList faces(QStringLiteral("imagelist1"));
+    for (int ratio : {1, 2}) {
+        for (int pair = 1; pair <= 36; ++pair) {
+            if (pair == SecondEightOfClubs || std::find(std::begin(Aces), std::end(Aces), pair) != std::end(Aces))
+                continue;
+            SCOPED_TRACE("card item " + std::to_string(cardItem(pair)) + " at ratio " + std::to_string(ratio));
+            const QImage image = face(faces, cardItem(pair), ratio);
+            const QRect inside = cardInterior(image, ratio);
+            const PipColumns columns = pipColumns(image, inside, ratio);
+            if (columns.left == -1 || columns.right == -1)
+                continue; // the test of the gutters tells
+            // The index's suit is its lowest mark, under the rank.
+            const std::vector<QRect> index =
+                inkMarks(image, QRect(inside.topLeft(), QPoint(columns.left - 1, inside.center().y())));
+            ASSERT_FALSE(index.empty());
+            const QRect suit = *std::max_element(index.begin(), index.end(),
+                                                 [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+            const std::vector<QRect> pips =
+                inkMarks(image, QRect(QPoint(columns.left, inside.top()), QPoint(columns.right, inside.bottom())));
+            QRect block;
+            for (const QRect &pip : pips)
+                block |= pip;
+            for (const QRect &pip : pips) {
+                const bool below = pip.center().y() > block.center().y() + ratio;
+                EXPECT_EQ(pixelsOff(image, pip, suit, below), 0)
+                    << "the pip at " << pip.x() << "," << pip.y() << (below ? " below the middle is not turned"
+                                                                         : " is not upright");
+            }
         }
     }
 }

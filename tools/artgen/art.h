@@ -4,7 +4,7 @@
 // The one exception is a shape of a handful of pixels that an outline cannot
 // keep legible at ratio 1: its drawing reads the ratio from the painter's scale
 // and lays the shape on the pixel grid there, and draws the vector shape at
-// ratio 2 (the card faces' pips and figures).
+// ratio 2 (the card faces' pips and figures, the police kiosk's sign).
 #pragma once
 
 #include <QPainter>

@@ -1,8 +1,10 @@
 // The "Playing Cards" faces: a white card on green baize, its rank and suit in the
 // top left corner and again, turned, in the bottom right, and its pips in the
-// middle. The two eights of clubs are different pairs, so the second one is
-// drawn on a blue cloth with a jumbo index.
+// middle, those of the lower half turned as in a real deck. The two eights of
+// clubs are different pairs, so the second one is drawn on a blue cloth with a
+// jumbo index.
 #include "art.h"
+#include "pixel_grid.h"
 
 #include <QPainterPath>
 
@@ -95,14 +97,6 @@ QPainterPath suitShape(Suit suit)
     return path;
 }
 
-// How many device pixels the painter gives each picture pixel: the sheet
-// writer scales it by the ratio it renders (and a turned index turns it too).
-int pixelRatio(const QPainter &p)
-{
-    const QTransform &t = p.worldTransform();
-    return qRound(std::hypot(t.m11(), t.m12()));
-}
-
 // At ratio 1 a pip or a figure of the index is seven or eight pixels, too few for
 // an anti-aliased outline: a club's lobes and a spade's point blur into the same
 // blob, and a "10" squeezed into the index's column smears. There they are laid
@@ -110,16 +104,6 @@ int pixelRatio(const QPainter &p)
 // tells the suits apart: the spade's point and smooth flanks, the club's round
 // top lobe and the notches between its three lobes.
 using PixelRows = std::array<const char *, 8>;
-
-void drawPixels(QPainter &p, const PixelRows &rows, QPoint topLeft, const QColor &ink)
-{
-    QColor half = ink;
-    half.setAlphaF(0.45);
-    for (int y = 0; y < int(rows.size()); ++y)
-        for (int x = 0; rows[y][x]; ++x)
-            if (rows[y][x] != '.')
-                p.fillRect(QRect(topLeft.x() + x, topLeft.y() + y, 1, 1), rows[y][x] == '#' ? ink : half);
-}
 
 // A pip's cell in picture pixels: seven wide, so a point or a stem has a middle
 // column of its own. The index's column is as wide.
@@ -178,6 +162,19 @@ void drawPip(QPainter &p, Suit suit, QPoint cell, const QColor &ink)
     p.fillPath(t.map(suitShape(suit)), ink);
 }
 
+// A pip turned end over end in its cell, as a deck prints the pips of its lower
+// half so that the card reads the same either way up. The cell's centre lies on
+// a whole or half pixel, so the turn maps the pixel grid onto itself: at ratio 1
+// the turned pip is the upright one's pixels, flipped, not a blurred outline.
+void drawTurnedPip(QPainter &p, Suit suit, QPoint cell, const QColor &ink)
+{
+    p.save();
+    p.translate(2 * cell.x() + PipWidth, 2 * cell.y() + PipHeight);
+    p.rotate(180);
+    drawPip(p, suit, cell, ink);
+    p.restore();
+}
+
 // The ace's one big pip, smooth at both ratios.
 void drawBigPip(QPainter &p, Suit suit, QPointF centre, double size, const QColor &ink)
 {
@@ -206,20 +203,21 @@ QList<QPointF> pipLayout(int rank)
     return {};
 }
 
-// The figures of the index at ratio 1, one stroke thick; the ten is one
-// pattern of its own, as wide as the index.
+// The figures of the index at ratio 1, with upright strokes two pixels thick so
+// that they hold their own beside the solid pips; the one of the ten keeps its
+// "0" one pixel thick, as the two figures share the index's seven columns.
 const PixelRows RankPixels[11] = {
     {},
-    {"..#..", ".#.#.", ".#.#.", "#...#", "#...#", "#####", "#...#", "#...#"},
-    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
-    {".###.", "#...#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
-    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "...#."},
-    {"#####", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
-    {".###.", "#...#", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
-    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", ".#...", ".#..."},
-    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
-    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "#...#", ".###."},
-    {".#..##.", "##.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#..##."},
+    {"..##..", ".####.", "##..##", "##..##", "######", "##..##", "##..##", "##..##"},
+    {".####.", "##..##", "....##", "...##.", "..##..", ".##...", "##....", "######"},
+    {".####.", "##..##", "....##", "..###.", "....##", "....##", "##..##", ".####."},
+    {"...##.", "..###.", ".####.", "##.##.", "######", "...##.", "...##.", "...##."},
+    {"######", "##....", "#####.", "....##", "....##", "....##", "##..##", ".####."},
+    {".####.", "##..##", "##....", "#####.", "##..##", "##..##", "##..##", ".####."},
+    {"######", "....##", "...##.", "...##.", "..##..", "..##..", ".##...", ".##..."},
+    {".####.", "##..##", "##..##", ".####.", "##..##", "##..##", "##..##", ".####."},
+    {".####.", "##..##", "##..##", "##..##", ".#####", "....##", "##..##", ".####."},
+    {".#..##.", "##.#..#", "##.#..#", "##.#..#", "##.#..#", "##.#..#", "##.#..#", "##..##."},
 };
 
 QString rankText(int rank) { return rank == 1 ? QStringLiteral("A") : QString::number(rank); }
@@ -309,8 +307,14 @@ void drawStandardCard(QPainter &p, const Card &card)
         drawBigPip(p, card.suit, CardFace.center(), card.suit == Suit::Spades ? 19 : 16, ink);
         return;
     }
-    for (const QPointF &pos : pipLayout(card.rank))
-        drawPip(p, card.suit, QPoint(PipColumns[int(pos.x()) + 1], pipRowTop(pos.y())), ink);
+    // The pips below the middle row are turned; those on it stay upright.
+    for (const QPointF &pos : pipLayout(card.rank)) {
+        const QPoint cell(PipColumns[int(pos.x()) + 1], pipRowTop(pos.y()));
+        if (pos.y() > 0.5)
+            drawTurnedPip(p, card.suit, cell, ink);
+        else
+            drawPip(p, card.suit, cell, ink);
+    }
 }
 
 // The second eight of clubs: blue cloth, an ivory card with a framed face, a jumbo

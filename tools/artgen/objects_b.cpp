@@ -1,9 +1,10 @@
 // Tile faces of objects 13..24, eight frames each, shown in an endless loop.
 // Whatever swings, turns or travels completes whole cycles in the eight frames
 // so the loop has no jump; pictures that build up or tell a little story
-// (hangman, caterpillar, police box, music) simply start again.
+// (hangman, kiosk, lottery draw, music) simply start again.
 #include "art.h"
 #include "lettering.h"
+#include "pixel_grid.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -87,10 +88,12 @@ void drawHangman(QPainter &p, int frame)
     }
 }
 
-// 14: a green caterpillar humps along a twig, munching the row of red berries
-// in front of it one by one: it reaches a berry with its mouth open, and on the
-// next frame the berry is gone and its jaws close on it. The wave that lifts its
-// body runs from tail to head twice in the loop.
+// 14: a green caterpillar munches its way along a twig. It keeps its place in
+// the middle of the tile while the twig slides under it from the right, bringing
+// sprigs of berries of mixed sizes up to its mouth, and each berry is gone once
+// it reaches the mouth, then its stalk. The twig slides on by one stretch of its
+// pattern over the loop, and the wave that lifts the body runs from tail to head
+// twice, so the last frame leads into the first without a jump.
 void drawCaterpillar(QPainter &p, int frame)
 {
     fillVertical(p, QRectF(0, 0, Tile, Tile), QColor(150, 205, 245), QColor(225, 245, 205));
@@ -99,40 +102,73 @@ void drawCaterpillar(QPainter &p, int frame)
     for (QPointF c : {QPointF(9, 9), QPointF(13, 7.5), QPointF(16.5, 9.5)})
         p.drawEllipse(c, 3.6, 2.6);
 
-    // The twig runs from edge to edge with a leaf hanging under it.
-    const QColor bark(120, 78, 40), barkDark(78, 48, 22);
-    QPainterPath twig(QPointF(-2, 38.5));
-    twig.cubicTo(14, 36.5, 32, 37.5, 51, 36);
-    p.setPen(roundPen(barkDark, 4.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(twig);
-    p.setPen(roundPen(bark, 2.6));
-    p.drawPath(twig.translated(0, -0.5));
-    QPainterPath leaf(QPointF(12, 38));
-    leaf.cubicTo(16, 39, 18, 42, 16.5, 44.5);
-    leaf.cubicTo(13, 44, 11, 41, 12, 38);
-    p.setPen(QPen(QColor(40, 110, 40), 0.8));
-    p.setBrush(QColor(90, 170, 70));
-    p.drawPath(leaf);
+    // The twig's pattern repeats every `stretch` pixels: a long sprig, a short
+    // one, a leaf hanging under it and a knot. It moves three whole pixels a
+    // frame, so each frame's twig is the last one's moved on, pixel for pixel.
+    // At the first frame a long sprig comes in at the right edge.
+    constexpr double stretch = 24, step = stretch / 8, twigY = 37.5;
+    const auto stretchAt = [frame](int copy) { return 45 + (copy - frame / 8.0) * stretch; };
+    const QPointF head(29, 27.5);
+    const double mouthX = head.x() + 3.6;
 
-    // The head moves 2.5 pixels a frame; a berry is eaten once the mouth has
-    // passed its middle, which happens on every odd frame.
-    const double headX = 23 + 2.5 * frame;
-    const double berryX[4] = {29, 34, 39, 44};
-    for (double bx : berryX) {
-        if (headX >= bx - 4)
-            continue;
-        const QPointF c(bx, 33.3);
-        p.setPen(QPen(QColor(120, 0, 20), 0.7));
-        p.setBrush(QColor(220, 30, 50));
-        p.drawEllipse(c, 2, 2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 200, 200));
-        p.drawEllipse(c + QPointF(-0.7, -0.7), 0.6, 0.6);
+    const QColor bark(120, 78, 40), barkDark(78, 48, 22);
+    p.setPen(roundPen(barkDark, 4.2));
+    p.drawLine(QLineF(-2, twigY, 51, twigY));
+    p.setPen(roundPen(bark, 2.6));
+    p.drawLine(QLineF(-2, twigY - 0.5, 51, twigY - 0.5));
+
+    struct Berry { double x, y, radius; QColor colour; };
+    struct Sprig { double at; QPointF tip; std::vector<Berry> berries; };
+    const Sprig sprigs[2] = {
+        {0, {3.5, -12}, {{6.2, -10.2, 1.7, QColor(235, 60, 50)},
+                         {3.0, -12.6, 1.5, QColor(230, 50, 60)},
+                         {1.6, -8.8, 2.7, QColor(215, 25, 45)},
+                         {5.2, -6.8, 2.2, QColor(190, 15, 40)},
+                         {1.8, -4.6, 1.8, QColor(225, 40, 50)}}},
+        {13, {2, -7}, {{0.6, -6.4, 2.1, QColor(200, 20, 45)}, {4.0, -7.6, 1.5, QColor(240, 80, 50)}}},
+    };
+    // Four stretches cover the tile in every frame.
+    for (int copy = -2; copy <= 1; ++copy) {
+        const double x0 = stretchAt(copy);
+        // A knot in the bark and a leaf hanging under the twig.
+        p.setPen(QPen(barkDark, 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(x0 + 7, twigY - 1.2, 2.6, 1.8), 0, 180 * 16);
+        QPainterPath leaf(QPointF(x0 + 18, twigY + 0.5));
+        leaf.cubicTo(x0 + 22, twigY + 1.5, x0 + 24, twigY + 4.5, x0 + 22.5, twigY + 7);
+        leaf.cubicTo(x0 + 19, twigY + 6.5, x0 + 17, twigY + 3.5, x0 + 18, twigY + 0.5);
+        p.setPen(QPen(QColor(40, 110, 40), 0.8));
+        p.setBrush(QColor(90, 170, 70));
+        p.drawPath(leaf);
+
+        // Whatever has reached the mouth is eaten: the stalk is cut there, a
+        // berry is gone once its middle has passed it.
+        for (const Sprig &sprig : sprigs) {
+            const QPointF base(x0 + sprig.at, twigY - 1.5);
+            p.save();
+            p.setClipRect(QRectF(mouthX, 0, Tile, Tile));
+            QPainterPath stalk(base);
+            stalk.quadTo(base + QPointF(sprig.tip.x() * 0.1, sprig.tip.y() * 0.6), base + sprig.tip);
+            p.setPen(roundPen(QColor(70, 120, 40), 0.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(stalk);
+            p.restore();
+            for (const Berry &b : sprig.berries) {
+                const QPointF c = base + QPointF(b.x, b.y);
+                if (c.x() < mouthX)
+                    continue;
+                p.setPen(QPen(b.colour.darker(180), 0.6));
+                p.setBrush(b.colour);
+                p.drawEllipse(c, b.radius, b.radius);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 210, 210));
+                p.drawEllipse(c + QPointF(-0.35, -0.35) * b.radius, 0.3 * b.radius, 0.3 * b.radius);
+            }
+        }
     }
 
     // Body: three segments and a tail behind the head, each lifted in turn by a
-    // wave that runs forward.
+    // wave that runs forward, its legs treading as it passes.
     const QColor skin(120, 200, 60), skinDark(50, 120, 30), spot(240, 230, 90);
     const auto lift = [frame](int segment) {
         return 2.2 * std::max(0.0, std::sin(turn(frame) * 2 - segment * M_PI / 2));
@@ -140,11 +176,12 @@ void drawCaterpillar(QPainter &p, int frame)
     struct Segment { double back, radius; };
     const Segment segments[4] = {{18, 3}, {13.6, 3.7}, {9.1, 4.1}, {4.6, 4.2}}; // tail first
     for (int i = 0; i < 4; ++i) {
-        const QPointF c(headX - segments[i].back, 31 - lift(i));
+        const QPointF c(head.x() - segments[i].back, 31 - lift(i));
         const double r = segments[i].radius;
+        const double tread = 0.4 * lift(i);
         p.setPen(roundPen(QColor(40, 40, 30), 1.1));
-        p.drawLine(QLineF(c.x() - 1, c.y() + r - 0.5, c.x() - 1.3, c.y() + r + 1.5));
-        p.drawLine(QLineF(c.x() + 1, c.y() + r - 0.5, c.x() + 1.3, c.y() + r + 1.5));
+        p.drawLine(QLineF(c.x() - 1, c.y() + r - 0.5, c.x() - 1.3 - tread, c.y() + r + 1.5));
+        p.drawLine(QLineF(c.x() + 1, c.y() + r - 0.5, c.x() + 1.3 - tread, c.y() + r + 1.5));
         QRadialGradient shade(c - QPointF(r * 0.35, r * 0.45), r * 1.3);
         shade.setColorAt(0, skin.lighter(125));
         shade.setColorAt(1, skin.darker(120));
@@ -157,36 +194,44 @@ void drawCaterpillar(QPainter &p, int frame)
     }
 
     // Head, raised a little above the body, with two feelers.
-    const QPointF head(headX, 27.5 - lift(4) * 0.5);
+    const QPointF face = head - QPointF(0, lift(4) * 0.5);
     p.setPen(roundPen(skinDark, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QLineF(head + QPointF(-1.5, -4.5), head + QPointF(-3.5, -9.5)));
-    p.drawLine(QLineF(head + QPointF(1.5, -4.5), head + QPointF(2.5, -10)));
+    p.drawLine(QLineF(face + QPointF(-1.5, -4.5), face + QPointF(-3.5, -9.5)));
+    p.drawLine(QLineF(face + QPointF(1.5, -4.5), face + QPointF(2.5, -10)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 140, 40));
-    p.drawEllipse(head + QPointF(-3.5, -9.5), 1.2, 1.2);
-    p.drawEllipse(head + QPointF(2.5, -10), 1.2, 1.2);
+    p.drawEllipse(face + QPointF(-3.5, -9.5), 1.2, 1.2);
+    p.drawEllipse(face + QPointF(2.5, -10), 1.2, 1.2);
 
-    QRadialGradient face(head - QPointF(1.5, 2), 7);
-    face.setColorAt(0, QColor(190, 235, 110));
-    face.setColorAt(1, QColor(110, 185, 50));
+    QRadialGradient shade(face - QPointF(1.5, 2), 7);
+    shade.setColorAt(0, QColor(190, 235, 110));
+    shade.setColorAt(1, QColor(110, 185, 50));
     p.setPen(QPen(skinDark, 0.9));
-    p.setBrush(face);
-    p.drawEllipse(head, 5, 5);
+    p.setBrush(shade);
+    p.drawEllipse(face, 5, 5);
 
     p.setPen(QPen(QColor(30, 50, 20), 0.6));
     p.setBrush(Qt::white);
-    p.drawEllipse(head + QPointF(1, -1.8), 1.9, 2.1);
+    p.drawEllipse(face + QPointF(1, -1.8), 1.9, 2.1);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 30));
-    p.drawEllipse(head + QPointF(1.7, -1.6), 1, 1.2);
+    p.drawEllipse(face + QPointF(1.7, -1.6), 1, 1.2);
     p.setBrush(QColor(255, 150, 150, 150));
-    p.drawEllipse(head + QPointF(-1.2, 2), 1.5, 1);
+    p.drawEllipse(face + QPointF(-1.2, 2), 1.5, 1);
 
-    // Mouth: open towards the next berry, shut and chewing once it is eaten,
-    // with a crumb or two flying.
-    const QPointF mouth = head + QPointF(3.6, 2);
-    if (frame % 2 == 0) {
+    // Mouth: shut and chewing on a berry that has just gone in, else open for
+    // one coming within two frames' slide of it.
+    bool chewing = false, berryComing = false;
+    for (int copy = -2; copy <= 1; ++copy)
+        for (const Sprig &sprig : sprigs)
+            for (const Berry &b : sprig.berries) {
+                const double x = stretchAt(copy) + sprig.at + b.x;
+                chewing = chewing || (x < mouthX && x + step >= mouthX);
+                berryComing = berryComing || (x >= mouthX && x < mouthX + 2 * step);
+            }
+    const QPointF mouth = face + QPointF(3.6, 2);
+    if (berryComing && !chewing) {
         p.setPen(QPen(QColor(60, 20, 10), 0.6));
         p.setBrush(QColor(120, 30, 30));
         p.drawEllipse(mouth, 1.2, 1.5);
@@ -194,10 +239,6 @@ void drawCaterpillar(QPainter &p, int frame)
         p.setPen(roundPen(QColor(60, 20, 10), 0.9));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(mouth.x() - 2, mouth.y() - 1.8, 2.8, 2.6), 200 * 16, 110 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(220, 30, 50));
-        p.drawEllipse(mouth + QPointF(2.6, -1.6), 0.7, 0.7);
-        p.drawEllipse(mouth + QPointF(3.2, 0.8), 0.55, 0.55);
     }
 }
 
@@ -355,118 +396,160 @@ void drawRoad(QPainter &p, int frame)
     p.drawEllipse(QPointF(Centre, 49), 5, 3.5);
 }
 
-// A modern police kiosk standing in the middle of the tile on the ground line
-// at 41: a low white booth under a flat navy roof with its name on the fascia,
-// a blue-and-yellow chequered band, a wide counter window and a door with a
-// round badge. `lit` lights the window.
+// The kiosk's sign at ratio 1: letters three pixels wide and five tall, laid on
+// the pixel grid, where an outline of that size is a grey smear.
+const char *const PoliceSignPixels[] = {
+    "###.###.#...###.###.###",
+    "#.#.#.#.#....#..#...#..",
+    "###.#.#.#....#..#...##.",
+    "#...#.#.#....#..#...#..",
+    "#...###.###.###.###.###",
+};
+const QRect KioskSign(13, 15, 23, 5);
+const QRect KioskOutline(9, 12, 31, 28); // roof to foot
+
+// A police kiosk on the town square, its foot on the paving at 40 once it
+// stands: cream walls under a bottle-green roof whose fascia carries its name,
+// a green-and-cream chequered band, a counter window and a green door with a
+// gold star. Every part lies on whole pixels, and the kiosk only ever moves by
+// whole pixels, so the sign stays sharp at ratio 1. `lit` lights the window.
 void drawPoliceKiosk(QPainter &p, bool lit)
 {
-    const QColor navy(24, 40, 96), outline(40, 44, 60);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 92, 104));
-    p.drawRect(QRectF(11, 39, 27, 2));
+    const QColor green(28, 110, 70), darkGreen(16, 72, 44), cream(250, 244, 226), gold(250, 196, 40);
 
-    QLinearGradient wall(12, 0, 37, 0);
-    wall.setColorAt(0, QColor(250, 250, 252));
-    wall.setColorAt(1, QColor(206, 210, 222));
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(wall);
-    p.drawRect(QRectF(12.5, 19, 24.5, 20));
+    // Walls, and the shade down their right side.
+    p.fillRect(QRect(11, 21, 27, 19), darkGreen);
+    p.fillRect(QRect(12, 21, 25, 19), cream);
+    p.fillRect(QRect(34, 25, 3, 15), QColor(226, 216, 192));
 
-    // The chequered band: two rows of squares, blue and yellow, on whole pixels
-    // so they stay sharp once the kiosk stands at its full size.
-    p.setPen(Qt::NoPen);
+    // The chequered band under the fascia.
     for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 8; ++col) {
-            p.setBrush((row + col) % 2 ? QColor(250, 200, 30) : QColor(30, 70, 190));
-            p.drawRect(QRectF(13 + col * 3, 20 + row * 2, 3, 2));
-        }
+        for (int col = 0; col < 9; ++col)
+            p.fillRect(QRect(11 + col * 3, 21 + row * 2, 3, 2), (row + col) % 2 ? cream : green);
 
-    // Counter window on the left, door on the right.
-    const QRectF window(14.5, 27, 11.5, 8);
-    QLinearGradient glass(window.topLeft(), window.bottomLeft());
-    glass.setColorAt(0, lit ? QColor(255, 236, 150) : QColor(120, 150, 190));
-    glass.setColorAt(1, lit ? QColor(250, 190, 80) : QColor(70, 96, 140));
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(glass);
-    p.drawRect(window);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 150, 160));
-    p.drawRect(QRectF(13.8, 35, 13, 1.3));
-    const QRectF door(28.5, 27, 6.5, 12);
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(QColor(40, 70, 150));
-    p.drawRect(door);
-    p.setPen(QPen(QColor(170, 120, 10), 0.5));
-    p.setBrush(QColor(250, 200, 30));
-    p.drawEllipse(QPointF(door.center().x(), 30.5), 1.6, 1.6);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(door.right() - 1.4, 34), 0.6, 0.6);
+    // Counter window with its ledge, and the door.
+    p.fillRect(QRect(13, 27, 13, 9), darkGreen);
+    QLinearGradient glass(0, 28, 0, 35);
+    glass.setColorAt(0, lit ? QColor(255, 238, 160) : QColor(176, 214, 226));
+    glass.setColorAt(1, lit ? QColor(250, 190, 80) : QColor(110, 160, 176));
+    p.fillRect(QRect(14, 28, 11, 7), glass);
+    p.fillRect(QRect(19, 28, 1, 7), darkGreen);
+    p.fillRect(QRect(12, 36, 15, 1), QColor(150, 130, 100));
+    p.fillRect(QRect(29, 27, 7, 13), darkGreen);
+    p.fillRect(QRect(30, 28, 5, 12), green);
+    QPainterPath star;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? 0.9 : 2.1;
+        const double a = qDegreesToRadians(-90 + k * 36.0);
+        const QPointF at(32.5 + r * std::cos(a), 31.5 + r * std::sin(a));
+        if (k == 0)
+            star.moveTo(at);
+        else
+            star.lineTo(at);
+    }
+    star.closeSubpath();
+    p.fillPath(star, gold);
+    p.fillRect(QRect(34, 34, 1, 1), gold); // the handle
 
-    // Flat roof overhanging the walls, the name on its fascia.
-    p.setPen(QPen(outline, 0.8));
-    p.setBrush(navy);
-    p.drawRoundedRect(QRectF(9.5, 14, 30, 5.5), 1.5, 1.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(centredText(QStringLiteral("POLICE"), sansFont(4.6, true), QRectF(9.5, 14, 30, 5.5)));
+    // Flat roof over the walls, its fascia with the name.
+    p.fillRect(QRect(9, 12, 31, 2), darkGreen);
+    p.fillRect(QRect(9, 14, 31, 7), green);
+    p.fillRect(QRect(9, 20, 31, 1), darkGreen);
+    if (pixelRatio(p) == 1) {
+        drawPixels(p, PoliceSignPixels, KioskSign.topLeft(), cream);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(cream);
+        p.drawPath(centredText(QStringLiteral("POLICE"), sansFont(7, true), QRectF(KioskSign)));
+    }
 }
 
-// 17: a burst of coloured sparkles, as from a conjuror's wand, goes off on an
-// empty square at dusk, and out of it a police kiosk springs up from the
-// ground: stretched tall, squashed on landing, then standing firm while the
-// sparkles fly out and fall like confetti; its window lights up at the end.
-void drawPoliceBox(QPainter &p, int frame)
+// 17: on a sunny town square a twinkle, then a burst of coloured sparkles, as
+// from a conjuror's wand, and out of the paving a police kiosk pops up: it
+// rises, leaps a little clear of the ground and lands, while the sparkles fly
+// out round it and drift down; its window lights up at the end.
+void drawKioskPoppingUp(QPainter &p, int frame)
 {
-    fillVertical(p, QRectF(0, 0, Tile, 41), QColor(40, 40, 100), QColor(150, 100, 160));
-    fillVertical(p, QRectF(0, 41, Tile, 8), QColor(150, 150, 162), QColor(118, 118, 132));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 170));
-    for (QPointF s : {QPointF(5, 6), QPointF(14, 3.5), QPointF(33, 5), QPointF(44, 9), QPointF(40, 3), QPointF(7, 15)})
-        p.drawEllipse(s, 0.55, 0.55);
+    const QColor sky(255, 212, 150), horizon(255, 238, 200);
+    fillVertical(p, QRectF(0, 0, Tile, 40), sky, horizon);
 
-    const QPointF spot(Centre, 41);
+    // The houses round the square.
+    struct House { int left, width, roof; QColor front; };
+    const House houses[] = {{-2, 10, 26, QColor(232, 160, 120)}, {8, 9, 23, QColor(236, 206, 140)},
+                            {31, 10, 24, QColor(214, 180, 200)}, {41, 10, 27, QColor(232, 176, 120)}};
+    for (const House &h : houses) {
+        p.fillRect(QRect(h.left, h.roof, h.width, 40 - h.roof), h.front);
+        p.fillRect(QRect(h.left, h.roof - 2, h.width, 2), QColor(176, 90, 70));
+        for (int wx = h.left + 2; wx + 2 <= h.left + h.width - 1; wx += 4)
+            for (int wy = h.roof + 3; wy + 3 <= 38; wy += 6)
+                p.fillRect(QRect(wx, wy, 2, 3), QColor(120, 100, 110));
+    }
 
-    // The kiosk's spring: width and height against its standing size.
-    struct Spring { double width, height; };
-    const Spring spring[8] = {{0, 0}, {0, 0}, {0.45, 0.55}, {0.85, 1.15}, {1.1, 0.88}, {0.97, 1.04}, {1, 1}, {1, 1}};
-    if (spring[frame].height > 0) {
+    // The paving, laid in rows of flagstones.
+    fillVertical(p, QRectF(0, 40, Tile, 9), QColor(214, 192, 156), QColor(196, 172, 134));
+    for (int row = 0; row < 3; ++row) {
+        p.fillRect(QRect(0, 42 + row * 3, int(Tile), 1), QColor(186, 162, 126));
+        for (int x = (row % 2) * 4; x < Tile; x += 8)
+            p.fillRect(QRect(x, 40 + row * 3, 1, 2), QColor(186, 162, 126));
+    }
+
+    const QPointF spot(Centre, 38);
+
+    // How far below its standing place the kiosk is: under the paving before
+    // it pops up, rising, a leap clear of the ground, then standing.
+    const int underground = KioskOutline.height();
+    const int below[8] = {underground, underground, 16, 6, -3, 0, 0, 0};
+    const bool shows = below[frame] < underground;
+    const QRectF kiosk = QRectF(KioskOutline).translated(0, below[frame]);
+
+    // The burst: sparkles fly out in a fan round the rising kiosk, slow down,
+    // then drift down and shrink away. One that meets the kiosk goes behind
+    // it, so that nothing covers its name or its face.
+    struct Spark { QPointF at; double size; QColor colour; };
+    std::vector<Spark> behind, inFront;
+    const double out[8] = {0, 6, 12, 17, 20, 21.5, 22, 22};
+    const double fall[8] = {0, 0, 0, 1, 3, 6, 9, 12};
+    const double size[8] = {0, 2.6, 2.4, 2.1, 1.8, 1.5, 1.2, 0.9};
+    const QColor colours[5] = {QColor(230, 40, 140), QColor(40, 140, 230), QColor(130, 60, 210),
+                               QColor(30, 170, 90), QColor(255, 255, 255)};
+    const double reaches[11] = {0.95, 0.75, 1.1, 0.85, 1.2, 0.7, 1.15, 0.8, 1.05, 0.72, 0.95};
+    for (int k = 0; frame >= 1 && k < 11; ++k) {
+        const double a = qDegreesToRadians(-165 + k * 15.0);
+        const double reach = out[frame] * reaches[k];
+        const Spark spark{spot + QPointF(reach * std::cos(a), 1.3 * reach * std::sin(a) + fall[frame]),
+                          size[frame] * (k % 3 ? 1.0 : 1.25), colours[k % 5]};
+        const QRectF box(spark.at - QPointF(spark.size, spark.size), QSizeF(2, 2) * spark.size);
+        (shows && box.intersects(kiosk) ? behind : inFront).push_back(spark);
+    }
+    for (const Spark &spark : behind)
+        drawSparkle(p, spark.at, spark.size, spark.colour);
+
+    if (shows) {
+        if (below[frame] < 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(120, 96, 70, 90));
+            p.drawEllipse(QPointF(Centre, 40.5), 14, 1.5);
+        }
         p.save();
-        p.translate(spot);
-        p.scale(spring[frame].width, spring[frame].height);
-        p.translate(-spot);
+        p.setClipRect(QRectF(0, 0, Tile, 40));
+        p.translate(0, below[frame]);
         drawPoliceKiosk(p, frame >= 6);
         p.restore();
     }
+    for (const Spark &spark : inFront)
+        drawSparkle(p, spark.at, spark.size, spark.colour);
 
-    // Frame 0: a glint on the ground where it will appear; frame 1: the flash.
+    // Frame 0: a twinkle on the paving where it will come up; frame 1: the flash.
     if (frame == 0)
-        drawSparkle(p, spot - QPointF(0, 3), 2.6, QColor(255, 250, 210));
+        drawSparkle(p, spot, 2.6, Qt::white);
     if (frame == 1) {
-        QRadialGradient flash(spot - QPointF(0, 5), 12);
-        flash.setColorAt(0, QColor(255, 255, 230, 230));
-        flash.setColorAt(1, QColor(255, 220, 160, 0));
+        QRadialGradient flash(spot, 12);
+        flash.setColorAt(0, QColor(255, 255, 240, 230));
+        flash.setColorAt(1, QColor(255, 240, 200, 0));
+        p.setPen(Qt::NoPen);
         p.setBrush(flash);
-        p.drawEllipse(spot - QPointF(0, 5), 12, 12);
+        p.drawEllipse(spot, 12, 12);
     }
-
-    // The burst: sparkles fly out in a fan from the spot, slow down, then fall
-    // and shrink away.
-    const double out[8] = {0, 6, 12, 17, 20, 21.5, 22, 22};
-    const double fall[8] = {0, 0, 0, 1, 3, 6, 9.5, 13};
-    const double size[8] = {0, 2.6, 2.4, 2.1, 1.8, 1.4, 1.0, 0.7};
-    const QColor colours[5] = {QColor(255, 220, 60), QColor(255, 110, 180), QColor(90, 230, 255),
-                               QColor(150, 255, 110), QColor(255, 255, 235)};
-    if (frame >= 1) {
-        for (int k = 0; k < 11; ++k) {
-            const double a = qDegreesToRadians(-165 + k * 15.0);
-            const double reach = out[frame] * (k % 2 ? 0.8 : 1.0);
-            const QPointF c = spot - QPointF(0, 5) + QPointF(reach * std::cos(a), reach * std::sin(a) + fall[frame]);
-            drawSparkle(p, c, size[frame] * (k % 3 ? 1.0 : 1.25), colours[k % 5]);
-        }
-    }
-    if (frame == 7)
-        drawSparkle(p, QPointF(38.5, 14), 2.2, QColor(255, 255, 235));
 }
 
 // 18: a wall clock; the brass pendulum swings to and fro behind the glass.
@@ -1024,7 +1107,7 @@ void drawObjectB(QPainter &p, int object, int frame)
     case 14: drawCaterpillar(p, frame); break;
     case 15: drawBubbles(p, frame); break;
     case 16: drawRoad(p, frame); break;
-    case 17: drawPoliceBox(p, frame); break;
+    case 17: drawKioskPoppingUp(p, frame); break;
     case 18: drawPendulumClock(p, frame); break;
     case 19: drawGuardsmen(p, frame); break;
     case 20: drawLotteryDrum(p, frame); break;
