@@ -1249,18 +1249,26 @@ TEST(HelpViewerTest, TheHelpShowsInAWindowOfItsOwnFromItsContentsOrSaysTheFileIs
 
 // ---- Faces ----
 
-// With only the faces the set-up installs, the desktop's default face resolves
-// to Liberation Mono, which would set the menus, boxes and help in a
-// typewriter's letters.
-TEST(FacesTest, WhatThePlatformDrawsGetsAProportionalFaceAtTheDesktopsSize)
+// With only the faces the set-up installs, the desktop's default face can
+// resolve to Liberation Mono, which would set the menus, boxes and help in a
+// typewriter's letters; a desktop's own proportional face is the player's
+// choice and stays.
+TEST(FacesTest, WhatThePlatformDrawsKeepsTheDesktopsFaceUnlessItIsFixedPitch)
 {
-    QFont monospaced(QStringLiteral("Liberation Mono"));
-    monospaced.setPointSizeF(10.5);
-    const QFont face = proportionalFace(monospaced);
-    EXPECT_EQ(QFontInfo(face).family().toStdString(), "Liberation Sans") << "a face the set-up installs, found";
-    const QFontMetricsF metrics(face);
-    EXPECT_LT(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('M')));
-    EXPECT_EQ(face.pointSizeF(), 10.5);
+    struct Case { const char *what; const char *desktop; const char *expected; };
+    const Case cases[] = {
+        {"a fixed-pitch default", "Liberation Mono", "Liberation Sans"},
+        {"a proportional default", "Liberation Serif", "Liberation Serif"},
+    };
+    for (const Case &c : cases) {
+        QFont desktop(QString::fromLatin1(c.desktop));
+        desktop.setPointSizeF(10.5);
+        const QFont face = proportionalFace(desktop);
+        EXPECT_EQ(QFontInfo(face).family().toStdString(), c.expected) << c.what;
+        const QFontMetricsF metrics(face);
+        EXPECT_LT(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('M'))) << c.what;
+        EXPECT_EQ(face.pointSizeF(), 10.5) << c.what;
+    }
 }
 
 // ---- What the platform writes to the terminal ----

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <QFontInfo>
+
 namespace platform {
 
 namespace {
@@ -26,6 +28,8 @@ QFont layoutFont(const QString &faceName, double points, bool bold, bool italic)
 
 QFont proportionalFace(const QFont &desktopDefault)
 {
+    if (!QFontInfo(desktopDefault).fixedPitch())
+        return desktopDefault;
     QFont font = desktopDefault;
     font.setFamily(SansFace);
     return font;

@@ -17,10 +17,10 @@ QFont standInFont(Face face, double pixels, bool bold, bool italic = false);
 // laid out at 96 dots per inch.
 QFont layoutFont(const QString &faceName, double points, bool bold, bool italic = false);
 
-// The desktop's default font, at its size, in Liberation Sans: the face for
-// what the platform draws for the game (menus, the help viewer, message and
-// input boxes). With only the faces the set-up installs, the desktop's own
-// default can be a monospaced one.
+// The face for what the platform draws for the game (menus, the help viewer,
+// message and input boxes): the desktop's default font, unless it resolves to
+// a fixed-pitch face, as it can with only the faces the set-up installs; then
+// Liberation Sans at its size.
 QFont proportionalFace(const QFont &desktopDefault);
 
 } // namespace platform
