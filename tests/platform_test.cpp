@@ -809,16 +809,32 @@ TEST(QtDialogsTest, TheMessageBoxReturnsTheButtonPressed)
     }
 }
 
+// Closes the message box that is up once enough has happened under it, or
+// after five seconds when it never does: the test then judges what the timer
+// did under the box, however slowly a busy machine let it tick.
+void closeTheBoxOnce(const std::function<bool()> &enoughHappened)
+{
+    auto *watch = new QTimer;
+    QElapsedTimer *since = new QElapsedTimer;
+    since->start();
+    QObject::connect(watch, &QTimer::timeout, [watch, since, enoughHappened] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || (!enoughHappened() && since->elapsed() < 5000))
+            return;
+        box->button(QMessageBox::Ok)->click();
+        watch->deleteLater();
+        delete since;
+    });
+    watch->start(10);
+}
+
 TEST(QtDialogsTest, TimersKeepTickingUnderAModalBox)
 {
     QtDialogs dialogs;
     Timer timer(5, true);
     int ticks = 0;
     timer.onTimer = [&] { ++ticks; };
-    QTimer::singleShot(100, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
+    closeTheBoxOnce([&] { return ticks > 3; });
     dialogs.MsgBox(QStringLiteral("Wait"), 0, QStringLiteral("ZUNO!"));
     EXPECT_GT(ticks, 3);
 }
@@ -836,10 +852,7 @@ TEST(TimerTest, ATimerTicksOnUnderAModalBoxItsOwnHandlerOpened)
         }
         inHandler = true;
         ++outerTicks;
-        QTimer::singleShot(150, [] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
+        closeTheBoxOnce([&] { return nestedTicks > 3; });
         dialogs.MsgBox(QStringLiteral("Wait"), 0, QStringLiteral("ZUNO!"));
         timer.setEnabled(false);
         inHandler = false;
@@ -849,7 +862,7 @@ TEST(TimerTest, ATimerTicksOnUnderAModalBoxItsOwnHandlerOpened)
     while (outerTicks == 0 && clock.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(outerTicks, 1);
-    EXPECT_GT(nestedTicks, 3) << "the tick during the modal box must come";
+    EXPECT_GT(nestedTicks, 3) << "the ticks during the modal box must come";
 }
 
 // ---- Pasting into the text boxes ----
