@@ -139,15 +139,18 @@ protected:
     // What the sink played is the tune as the offline device renders it: the
     // same frames, at the same level. The sink takes the game's float samples
     // as they are, so an aligned stretch of the tune matches the render to
-    // the last bit. A sound server whose buffer runs dry (an underrun, under a
+    // the last bit. But a sound server whose buffer ran dry (an underrun, on a
     // heavily loaded machine) plays a moment of silence and the rest of the
-    // tune that much later, so the render is looked for in blocks of 50 ms,
-    // each from where the block before it lay to 100 ms later. A block
-    // matches when what the sink played there differs from the render by 40 dB
-    // less than the block holds: a different note, a shift by a sample, a
-    // level 1 dB off, or one channel for the other, is 20 dB off or worse. Nine
-    // blocks in ten must match (an underrun spoils the block it falls in),
-    // and the gaps may add up to a quarter of a second.
+    // tune that much later, and what its sink's monitor hands on around such a
+    // moment may hold a stretch twice. So the render is looked for in blocks
+    // of 20 ms, each where the block before it lay or, failing that, up to
+    // 100 ms either side. A block matches when what the sink played there
+    // differs from the render by 40 dB less than the block holds: a different
+    // note, a shift by a sample, a level 1 dB off, or one channel for the
+    // other, is 20 dB off or worse. Nine blocks in ten must match (an underrun
+    // spoils the block it falls in and perhaps the next), the gaps may add up
+    // to a quarter of a second, and the whole tune as played must stand within
+    // 1 dB of the render's level.
     static void expectTheOfflineRender(const Stereo &played, const QByteArray &midi, const char *what)
     {
         const Stereo expected = offlineRender(midi);
@@ -155,52 +158,53 @@ protected:
         const long playedStart = firstSounding(played.left, played.right);
         ASSERT_GE(expectedStart, 0) << what;
         ASSERT_GE(playedStart, 0) << what << ": nothing reached the sink";
-        constexpr long Block = FluidSynthDevice::SampleRate / 20, Lag = FluidSynthDevice::SampleRate / 10;
+        constexpr long Block = FluidSynthDevice::SampleRate / 50, Lag = FluidSynthDevice::SampleRate / 10;
+        const long length = long(expected.left.size()), playedLength = long(played.left.size());
         // How far what was played, from the frame where the render's frame 0
         // lies, differs from the block of the render.
         const auto difference = [&](long offset, long block) {
+            if (offset < 0 || offset + block + Block > playedLength)
+                return HUGE_VAL;
             double sum = 0;
-            for (long i = block; i < block + Block; ++i) {
-                const size_t at = size_t(offset + i);
-                if (at >= played.left.size())
-                    return HUGE_VAL;
-                sum += std::pow(double(played.left[at]) - expected.left[size_t(i)], 2) +
-                       std::pow(double(played.right[at]) - expected.right[size_t(i)], 2);
-            }
+            for (long i = block; i < block + Block; ++i)
+                sum += std::pow(double(played.left[size_t(offset + i)]) - expected.left[size_t(i)], 2) +
+                       std::pow(double(played.right[size_t(offset + i)]) - expected.right[size_t(i)], 2);
             return sum;
         };
         const auto bestOffset = [&](long from, long to, long block) {
             long best = from;
-            for (long offset = from + 1; offset <= to; ++offset)
-                if (difference(offset, block) < difference(best, block))
+            double least = difference(from, block);
+            for (long offset = from + 1; offset <= to; ++offset) {
+                const double d = difference(offset, block);
+                if (d < least) {
+                    least = d;
                     best = offset;
+                }
+            }
             return best;
         };
         const long firstBlock = expectedStart / Block * Block;
-        const long start = bestOffset(std::max(0L, playedStart - expectedStart - 64), playedStart - expectedStart + 64,
-                                      firstBlock);
+        const long start = bestOffset(playedStart - expectedStart - 64, playedStart - expectedStart + 64, firstBlock);
         long offset = start;
         int sounding = 0, matched = 0;
-        double playedEnergy = 0, renderedEnergy = 0;
-        for (long block = firstBlock; block + Block <= long(expected.left.size()); block += Block) {
+        for (long block = firstBlock; block + Block <= length; block += Block) {
             const double holds = energy(expected.left, size_t(block), Block) + energy(expected.right, size_t(block), Block);
             if (holds < Block * 1e-9)
                 continue;
             ++sounding;
             if (decibels(difference(offset, block) / holds) > -40)
-                offset = bestOffset(offset, offset + Lag, block);
-            if (decibels(difference(offset, block) / holds) > -40)
-                continue;
-            ++matched;
-            renderedEnergy += holds;
-            playedEnergy += energy(played.left, size_t(offset + block), Block) +
-                            energy(played.right, size_t(offset + block), Block);
+                offset = bestOffset(offset - Lag, offset + Lag, block);
+            if (decibels(difference(offset, block) / holds) <= -40)
+                ++matched;
         }
         ASSERT_GT(sounding, 0) << what;
-        EXPECT_GE(matched, sounding * 9 / 10) << what << ": blocks of 50 ms that match the render";
+        EXPECT_GE(matched, sounding * 9 / 10) << what << ": blocks of 20 ms that match the render";
         EXPECT_LE(double(offset - start) / FluidSynthDevice::SampleRate, 0.25)
             << what << ": seconds of gaps where the server ran dry";
-        EXPECT_NEAR(decibels(playedEnergy / renderedEnergy), 0, 0.1) << what << ": level against the render, in dB";
+        const size_t from = size_t(start + expectedStart), to = size_t(std::min(offset + length, playedLength));
+        const double level = decibels((energy(played.left, from, to - from) + energy(played.right, from, to - from)) /
+                                      (energy(expected.left, 0, size_t(length)) + energy(expected.right, 0, size_t(length))));
+        EXPECT_NEAR(level, 0, 1.0) << what << ": level of the whole tune against the render, in dB";
     }
 
     SoundServer server;

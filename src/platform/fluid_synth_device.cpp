@@ -155,16 +155,30 @@ struct FluidSynthDevice::Engine {
     // The device has gone: the loader stops at its next step, the keeper closes the output and ends.
     std::atomic<bool> abandoned{false};
 
-    // The output's state, all under the lock. Only the keeper opens and closes
-    // the output, and never with the lock held: the output's thread takes the
-    // lock to render, and closing waits for that thread.
+    // The output's state, under the lock. Only the keeper opens and closes the
+    // output, and never with the lock held: the output's thread takes the lock
+    // to render, and closing waits for that thread.
+    enum class OutputState {
+        Closed,
+        Wanted,          // closed, and a tune has started: the keeper opens it
+        Opening,         // the keeper opens it; a tune started meanwhile plays in it
+        OpeningWanted,   // and a tune started meanwhile: should it fail, it is tried again
+        Open,
+        Resting,         // open, and silent for RestFrames: the keeper closes it
+        Stalled,         // open, but no longer asking for frames, or its server lost: closed and opened anew
+        Closing,         // the keeper closes it; it renders nothing more
+        ClosingWanted,   // and a tune started meanwhile: opened anew once closed, the tune whole in it
+    };
+    OutputState outputState = OutputState::Closed;
+    // Whether the output, in its state, plays the synthesizer rather than silence.
+    bool outputRenders() const
+    {
+        return outputState == OutputState::Opening || outputState == OutputState::OpeningWanted ||
+               outputState == OutputState::Open || outputState == OutputState::Resting ||
+               outputState == OutputState::Stalled;
+    }
     std::condition_variable outputChange;
     using Clock = std::chrono::steady_clock;
-    bool outputOpen = false;
-    bool outputWanted = false;   // a tune started while the output was closed
-    bool rendering = false;      // the open output may render the synthesizer
-    bool resting = false;        // silent for RestFrames: the output may close
-    bool stalled = false;        // the output stopped asking for frames, or lost its server
     long silentFrames = 0;
     Clock::time_point lastPull;
     bool tuneAwaitsSound = false;   // a tune has started and not yet rendered a frame
@@ -318,23 +332,23 @@ void FluidSynthDevice::Engine::keepOutput()
     std::unique_lock guard(lock);
     for (;;) {
         outputChange.wait(guard, [this] {
-            return abandoned || (outputOpen && (resting || stalled)) ||
-                   (!outputOpen && outputWanted && soundFontLoaded);
+            return abandoned || outputState == OutputState::Resting || outputState == OutputState::Stalled ||
+                   (outputState == OutputState::Wanted && soundFontLoaded);
         });
-        if (abandoned || outputOpen) {
+        if (abandoned || outputState != OutputState::Wanted) {
             // From here on the closing output renders silence, so a tune started
-            // meanwhile does not begin into a stream that is going away.
-            rendering = false;
-            outputOpen = resting = stalled = false;
+            // meanwhile does not begin into a stream that is going away; a
+            // stalled output is opened anew for the tune that found it so.
+            outputState = outputState == OutputState::Stalled ? OutputState::ClosingWanted : OutputState::Closing;
             guard.unlock();
             output->close();
             guard.lock();
             if (abandoned)
                 return;
+            outputState = outputState == OutputState::ClosingWanted ? OutputState::Wanted : OutputState::Closed;
             continue;
         }
-        rendering = true;
-        outputWanted = false;
+        outputState = OutputState::Opening;
         silentFrames = 0;
         lastPull = Clock::now();
         guard.unlock();
@@ -344,25 +358,41 @@ void FluidSynthDevice::Engine::keepOutput()
         // A tune started while the output opened plays in it. Without a sound
         // server or card the tune stays silent, and one started meanwhile, or
         // the next, tries again.
-        outputOpen = opened;
-        rendering = opened;
         if (opened)
-            outputWanted = false;
+            outputState = OutputState::Open;
+        else
+            outputState = outputState == OutputState::OpeningWanted ? OutputState::Wanted : OutputState::Closed;
     }
 }
 
 void FluidSynthDevice::Engine::wakeOutput()
 {
     silentFrames = 0;
-    resting = false;
     if (!output)
         return;
     tuneAwaitsSound = true;
     tuneStarted = Clock::now();
-    if (outputOpen && (Clock::now() - lastPull > StalledOutput || output->lost()))
-        stalled = true;
-    if (!outputOpen || stalled)
-        outputWanted = true;
+    switch (outputState) {
+    case OutputState::Closed:
+        outputState = OutputState::Wanted;
+        break;
+    case OutputState::Opening:
+        outputState = OutputState::OpeningWanted;
+        break;
+    case OutputState::Open:
+    case OutputState::Resting:
+        outputState = Clock::now() - lastPull > StalledOutput || output->lost() ? OutputState::Stalled
+                                                                                : OutputState::Open;
+        break;
+    case OutputState::Closing:
+        outputState = OutputState::ClosingWanted;
+        break;
+    case OutputState::Wanted:
+    case OutputState::OpeningWanted:
+    case OutputState::Stalled:
+    case OutputState::ClosingWanted:
+        break;
+    }
     outputChange.notify_all();
 }
 
@@ -383,7 +413,7 @@ void FluidSynthDevice::Engine::renderToOutput(int frames, float *left, float *ri
     std::fill_n(right, frames, 0.0f);
     std::lock_guard guard(lock);
     lastPull = Clock::now();
-    if (!rendering || !soundFontLoaded)
+    if (!outputRenders() || !soundFontLoaded)
         return;
     if (tuneAwaitsSound) {
         tuneAwaitsSound = false;
@@ -402,8 +432,8 @@ void FluidSynthDevice::Engine::renderToOutput(int frames, float *left, float *ri
     };
     if (!inaudible(left) || !inaudible(right) || eventsPending()) {
         silentFrames = 0;
-    } else if ((silentFrames += frames) >= RestFrames && !resting) {
-        resting = true;
+    } else if ((silentFrames += frames) >= RestFrames && outputState == OutputState::Open) {
+        outputState = OutputState::Resting;
         outputChange.notify_all();
     }
 }

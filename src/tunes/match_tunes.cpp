@@ -7,7 +7,8 @@ void Zuno::PlayTuneB()
     if (TunesOff() || TimedModeOn())
         return;
     closeTuneDevice();
-    for (int i = 1; i <= 71; i += 2) {
+    // The first tile of every pair, on the largest board.
+    for (int i = 1; i < AllTiles; i += 2) {
         if (MatchTuneRequests[i] == TuneRequested) {
             frmOpen.MMControl1.setFileName(QString::number((i + 1) / 2) + QLatin1String(".MID"));
             break;
