@@ -2,6 +2,7 @@
 // timers, the picture lists, the multimedia control's device, the record file,
 // the help viewer, the faces, pasting into the text boxes and what the platform
 // writes to the terminal.
+#include "built_tunes.h"
 #include "clipboard_offers.h"
 #include "midi_bytes.h"
 #include "pulled_sound_output.h"
@@ -492,15 +493,6 @@ TEST(FluidSynthTest, DestroyingTheDeviceDoesNotWaitForALoaderHeldUpInTheSoundfon
 
 namespace {
 
-struct Stereo {
-    std::vector<float> left, right;
-};
-
-QByteArray builtTune(const char *name)
-{
-    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

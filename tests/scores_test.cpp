@@ -261,6 +261,20 @@ TEST(ScoreRecordTest, AShortRecordTakesTheDefaultTablesForWhatItDoesNotHoldWhole
         << "a mark whose low byte alone is there and below 2 is no mark";
 }
 
+// A game that asks its questions in the real input and message boxes, with
+// its modal windows scripted unless a test asks for the real ones.
+struct GameWithRealBoxes {
+    GameWithRealBoxes() { program.start(); }
+
+    platform::QtDialogs dialogs;
+    platform::Random random{5};
+    ScriptedWindows windows;
+    RecordingHelpViewer help;
+    QTemporaryDir data;
+    Services services{nullptr, dialogs, random, windows, QDir::current(), data.path(), help, {}};
+    Program program{services};
+};
+
 // ---- The score file ----
 
 class ScoreFileTest : public ZunoTest {
@@ -679,17 +693,10 @@ TEST_F(ScoreFileTest, AGameJudgedUnderTheMenusScoreWindowLeavesTheFlagUpForIt)
 // score window blocks, or Escape, Enter and the access keys go nowhere.
 TEST(ScoreWindowOnTheDesktopTest, EveryBoxThatOpensOverTheScoreWindowBelongsToIt)
 {
-    platform::QtDialogs dialogs;
-    platform::Random random(5);
-    ScriptedWindows windows;
-    windows.realScoreWindow = true;
-    windows.realGuessStrip = true;
-    RecordingHelpViewer help;
-    QTemporaryDir data;
-    Services services{nullptr, dialogs, random, windows, QDir::current(), data.path(), help, {}};
-    Program program(services);
-    program.start();
-    Zuno &z = program.zuno;
+    GameWithRealBoxes game;
+    game.windows.realScoreWindow = true;
+    game.windows.realGuessStrip = true;
+    Zuno &z = game.program.zuno;
     z.TryCount = 150;
 
     // Each step waits for its window to be on top and then acts on it; an
@@ -1151,14 +1158,9 @@ TEST_F(ScoreFileTest, ExitSavesAtOnceWhileAnotherProcessHoldsTheDataFolderAlone)
 
 TEST(NamePromptTest, TheRealPromptAsksForTheNameUnderItsTableTitleAndTheTableTakesItInProperCase)
 {
-    platform::QtDialogs dialogs;
-    platform::Random random(5);
-    ScriptedWindows windows;
-    RecordingHelpViewer help;
-    QTemporaryDir data;
-    Services services{nullptr, dialogs, random, windows, QDir::current(), data.path(), help, {}};
-    Program program(services);
-    program.start();
+    GameWithRealBoxes game;
+    ScriptedWindows &windows = game.windows;
+    Program &program = game.program;
     Zuno &z = program.zuno;
     z.TryCount = 150;
 

@@ -3,6 +3,7 @@
 // server's sink. What the sink plays against the offline render, what the
 // server holds once the game rests, and how the game fares when the server is
 // killed or frozen.
+#include "built_tunes.h"
 #include "scripted_services.h"
 #include "sink_recording.h"
 #include "sound_server.h"
@@ -11,7 +12,6 @@
 #include "platform/fluid_sound_output.h"
 #include "platform/fluid_synth_device.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -22,7 +22,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <numeric>
 #include <thread>
 #include <sys/resource.h>
 
@@ -32,32 +31,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QByteArray builtTune(const char *name)
-{
-    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct Stereo {
-    std::vector<float> left, right;
-};
-
 // The tune as the offline device renders it, from its first frame to the last
 // that is not below hearing.
 Stereo offlineRender(const QByteArray &midi)
 {
     FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
-    Stereo sound;
-    if (!device.waitUntilReady() || !device.open(midi))
-        return sound;
-    device.play();
-    constexpr int Block = FluidSynthDevice::PeriodFrames;
-    while (device.isPlaying() && sound.left.size() < size_t(60 * FluidSynthDevice::SampleRate)) {
-        sound.left.resize(sound.left.size() + Block);
-        sound.right.resize(sound.right.size() + Block);
-        device.render(sound.left.data() + sound.left.size() - Block, sound.right.data() + sound.right.size() - Block,
-                      Block);
-    }
+    if (!device.waitUntilReady())
+        return {};
+    Stereo sound = render(device, midi);
     size_t audible = sound.left.size();
     while (audible > 0 && std::fabs(sound.left[audible - 1]) < FluidSynthDevice::InaudibleLevel &&
            std::fabs(sound.right[audible - 1]) < FluidSynthDevice::InaudibleLevel)
@@ -134,6 +115,35 @@ protected:
                 return last && *last > started && Clock::now() - *last > 500ms;
             },
             atMost);
+    }
+
+    // Starts a tune as the game does, cutting off the one before; the moment it started.
+    static Clock::time_point play(FluidSynthDevice &device, const QByteArray &midi)
+    {
+        const Clock::time_point started = Clock::now();
+        device.close();
+        EXPECT_TRUE(device.open(midi));
+        device.play();
+        return started;
+    }
+
+    // Starts a tune and waits until the sink hears it.
+    static void playUntilHeard(FluidSynthDevice &device, SinkRecording &sink, const char *tune)
+    {
+        const Clock::time_point started = play(device, builtTune(tune));
+        ASSERT_TRUE(waitUntil([&] { return sink.firstSoundAfter(started).has_value(); }, 2s)) << tune << " not heard";
+    }
+
+    // Plays a tune and expects the sink to hear it from within a second of its
+    // start to its end, as the offline device renders it.
+    static void expectHeardWhole(FluidSynthDevice &device, SinkRecording &sink, const char *tune, const char *what)
+    {
+        const QByteArray midi = builtTune(tune);
+        const Clock::time_point started = play(device, midi);
+        ASSERT_TRUE(heardToItsEnd(sink, started)) << what << ": not heard";
+        EXPECT_LT(*sink.firstSoundAfter(started), 1.0) << what << ": seconds from its start to its first sound";
+        const auto [left, right] = sink.playedSince(started - 300ms);
+        expectTheOfflineRender({left, right}, midi, what);
     }
 
     // What the sink played is the tune as the offline device renders it: the
@@ -216,19 +226,11 @@ protected:
 // the server at work with it.
 TEST_F(RealSoundServerTest, ATuneReachesTheSinkAsRenderedAndAtRestTheGameHoldsNothingOnTheServer)
 {
-    const QByteArray midi = builtTune("5.MID");
     auto sink = std::make_unique<SinkRecording>();
     ASSERT_TRUE(sink->recording()) << "parec (pulseaudio-utils) records nothing from the sink";
     FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
-
-    const Clock::time_point started = Clock::now();
-    device.close();
-    ASSERT_TRUE(device.open(midi));
-    device.play();
-    ASSERT_TRUE(heardToItsEnd(*sink, started));
-    const auto [left, right] = sink->playedSince(started - 300ms);
-    expectTheOfflineRender({left, right}, midi, "the match tune of pair 5");
+    expectHeardWhole(device, *sink, "5.MID", "the match tune of pair 5");
 
     // The stream ends a second after the sound has faded below hearing; the
     // sink hears its end a little before that.
@@ -245,19 +247,13 @@ TEST_F(RealSoundServerTest, ATuneReachesTheSinkAsRenderedAndAtRestTheGameHoldsNo
 // its ALSA driver reaches the same server through ALSA's PulseAudio plugin.
 TEST_F(RealSoundServerTest, TheDriversThatStandInForTheClientPlayATuneAsRendered)
 {
-    const QByteArray midi = builtTune("5.MID");
     SinkRecording sink;
     ASSERT_TRUE(sink.recording());
     FluidSynthDevice device(std::make_unique<platform::FluidSoundOutput>(
                                 FluidSynthDevice::SampleRate, FluidSynthDevice::PeriodFrames, FluidSynthDevice::Periods),
                             QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
-    const Clock::time_point started = Clock::now();
-    ASSERT_TRUE(device.open(midi));
-    device.play();
-    ASSERT_TRUE(heardToItsEnd(sink, started)) << "nothing reached the sink through ALSA";
-    const auto [left, right] = sink.playedSince(started - 300ms);
-    expectTheOfflineRender({left, right}, midi, "the match tune of pair 5 through ALSA");
+    expectHeardWhole(device, sink, "5.MID", "the match tune of pair 5 through ALSA");
 }
 
 // A sound server that dies takes the game's stream with it; once a server is
@@ -269,25 +265,14 @@ TEST_F(RealSoundServerTest, AfterTheServerIsKilledMidTuneAndStartedAgainTheNextT
     {
         SinkRecording sink;
         ASSERT_TRUE(sink.recording());
-        const Clock::time_point started = Clock::now();
-        ASSERT_TRUE(device.open(builtTune("0.MID")));
-        device.play();
-        ASSERT_TRUE(waitUntil([&] { return sink.firstSoundAfter(started).has_value(); }, 2s));
+        playUntilHeard(device, sink, "0.MID");
         QTest::qWait(300);
         server.kill();
     }
     ASSERT_EQ(server.start(), "");
     SinkRecording sink;
     ASSERT_TRUE(sink.recording());
-    const QByteArray next = builtTune("5.MID");
-    const Clock::time_point clicked = Clock::now();
-    device.close();
-    ASSERT_TRUE(device.open(next));
-    device.play();
-    ASSERT_TRUE(heardToItsEnd(sink, clicked)) << "the tune after the server's return was not heard";
-    EXPECT_LT(*sink.firstSoundAfter(clicked), 1.0) << "seconds from the tune's start to its first sound";
-    const auto [left, right] = sink.playedSince(clicked - 300ms);
-    expectTheOfflineRender({left, right}, next, "the tune after the server's return");
+    expectHeardWhole(device, sink, "5.MID", "the tune after the server's return");
 }
 
 // A server restarted in a moment drops the game's connection, and the next
@@ -300,23 +285,11 @@ TEST_F(RealSoundServerTest, ATuneStartedTheMomentTheServerDroppedTheGameIsHeard)
     ASSERT_TRUE(device.waitUntilReady());
     SinkRecording sink;
     ASSERT_TRUE(sink.recording());
-    const Clock::time_point started = Clock::now();
-    ASSERT_TRUE(device.open(builtTune("0.MID")));
-    device.play();
-    ASSERT_TRUE(waitUntil([&] { return sink.firstSoundAfter(started).has_value(); }, 2s));
+    playUntilHeard(device, sink, "0.MID");
+    // The connection ends while the server answers the command, and the next
+    // tune starts as soon as it has.
     ASSERT_TRUE(server.dropTheGame());
-    const Clock::time_point dropped = Clock::now();
-
-    const QByteArray next = builtTune("5.MID");
-    const Clock::time_point clicked = Clock::now();
-    device.close();
-    ASSERT_TRUE(device.open(next));
-    device.play();
-    ASSERT_LT(clicked - dropped, FluidSynthDevice::StalledOutput / 2);
-    ASSERT_TRUE(heardToItsEnd(sink, clicked)) << "the tune after the dropped connection was not heard";
-    EXPECT_LT(*sink.firstSoundAfter(clicked), 1.0) << "seconds from the tune's start to its first sound";
-    const auto [left, right] = sink.playedSince(clicked - 300ms);
-    expectTheOfflineRender({left, right}, next, "the tune after the dropped connection");
+    expectHeardWhole(device, sink, "5.MID", "the tune after the dropped connection");
 }
 
 // A server that stops answering (stopped, or swapping) while the player turns

@@ -1,6 +1,7 @@
 // The event tunes, the way every tune is started, the reveal and match tunes,
 // and every built tune rendered through the synthesizer: its length, its peak, its
 // loudness and its treble.
+#include "built_tunes.h"
 #include "midi_bytes.h"
 #include "zuno_fixture.h"
 
@@ -224,41 +225,6 @@ const TuneKind TuneKinds[] = {
     {QRegularExpression("^(73|74)\\.MID$"), 0.8, 4.0, "jingle"},
     {QRegularExpression("^76\\.MID$"), 2.0, 12.0, "About tune"},
 };
-
-struct Stereo {
-    std::vector<float> left, right;
-};
-
-// The tune files the build wrote into the run folder.
-QStringList builtTuneNames()
-{
-    return QDir(QStringLiteral(RUN_DIR)).entryList({QStringLiteral("*.MID")}, QDir::Files, QDir::Name);
-}
-
-QByteArray builtTune(const QString &name)
-{
-    QFile file(QDir(QStringLiteral(RUN_DIR)).filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The tune as the game's synthesizer plays it, until the tune has ended (30 s at most).
-Stereo render(platform::FluidSynthDevice &device, const QByteArray &midi, double atMostSeconds = 30)
-{
-    device.close();
-    device.open(midi);
-    device.play();
-    constexpr int block = 441; // 10 ms
-    const std::size_t longest = std::size_t(atMostSeconds * platform::FluidSynthDevice::SampleRate);
-    Stereo sound;
-    while (device.isPlaying() && sound.left.size() < longest) {
-        sound.left.resize(sound.left.size() + block);
-        sound.right.resize(sound.right.size() + block);
-        device.render(sound.left.data() + sound.left.size() - block, sound.right.data() + sound.right.size() - block,
-                      block);
-    }
-    device.close();
-    return sound;
-}
 
 struct Measured {
     double soundingSeconds = 0;  // until the sound has faded 30 dB below its peak
