@@ -135,8 +135,8 @@ bool PulseSoundOutput::open(Render renderer)
         unref(pa_stream_cork(stream, 0, nullptr, nullptr));
         paused = false;
     }
-    // The empty buffer takes a whole period at once: the tune's first frames go
-    // now rather than when the server next asks.
+    // The empty buffer is filled at once: the tune's first frames go now
+    // rather than when the server next asks.
     const size_t writable = pa_stream_writable_size(stream);
     if (writable != size_t(-1) && writable > 0)
         fill(writable);
