@@ -2,6 +2,7 @@
 // and every built tune rendered through the synthesizer: its length, its peak, its
 // loudness and its treble.
 #include "built_tunes.h"
+#include "game/desktop_services.h"
 #include "midi_bytes.h"
 #include "zuno_fixture.h"
 
@@ -613,6 +614,29 @@ TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndSta
             render(device, oneNoteMidi(1, program));
     EXPECT_GT(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
         << "the instruments no tune uses were already in memory, or their reading went uncounted";
+}
+
+// The game and its probes hand the desktop services the run folder once; the
+// tunes, the help and the instruments the sequencer reads ahead must all come
+// from it, wherever the program was started. A probe whose sequencer read them
+// from elsewhere measured a game without its instruments.
+TEST(DesktopServicesTest, TheRunFolderGivenOnceServesTheTunesTheHelpAndTheInstruments)
+{
+    QTemporaryDir elsewhere;
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    {
+        DesktopServices desktop(QStringLiteral(RUN_DIR), platform::FluidSynthDevice::Output::Offline);
+        EXPECT_EQ(desktop.services.runFolder, QDir(QStringLiteral(RUN_DIR)));
+        ASSERT_TRUE(desktop.sequencer.waitUntilReady());
+        const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
+        for (const char *tune : {"0.MID", "14.MID", "31C.MID", "74.MID"}) {
+            render(desktop.sequencer, builtTune(QString::fromLatin1(tune)), 1.0);
+            EXPECT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
+                << tune << ": an instrument was read from the soundfont while the tune played";
+        }
+    }
+    QDir::setCurrent(startedIn);
 }
 
 // Under a tune's name in the run folder there may sit what is no tune: a link
