@@ -87,13 +87,17 @@ public:
     }
 
 private:
-    // The server's own home and runtime folder, where its command line's socket lies too.
+    // The server's own home and runtime folder, where its command line's socket
+    // lies too, and nothing of the desktop it runs on: given a display, it
+    // starts a session bus on it for itself, and two servers starting at once
+    // so left one of them silent for ten seconds and more.
     QProcessEnvironment serverEnvironment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), runtime.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.remove(QStringLiteral("PULSE_SERVER"));
+        for (const char *desktop : {"PULSE_SERVER", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+            environment.remove(QString::fromLatin1(desktop));
         return environment;
     }
 
