@@ -1055,13 +1055,14 @@ TEST(PlayersOnTheDesktopTest, TheNamePromptsAndTheWordQuestionAreRealBoxes)
     std::deque<QString> answers = {QStringLiteral("ann lee"), QStringLiteral("bob")};
     QStringList titles;
     bool questionAnswered = false;
-    std::function<void()> answer = [&] {
-        QWidget *box = QApplication::activeModalWidget();
+    const ModalDriver driver("the two name prompts and the question", [&](QWidget *box) {
+        if (questionAnswered)
+            return true;
         if (auto *question = qobject_cast<QMessageBox *>(box)) {
             titles << question->windowTitle() + '|' + question->text();
-            question->button(QMessageBox::Yes)->click();
             questionAnswered = true;
-            return;
+            question->button(QMessageBox::Yes)->click();
+            return true;
         }
         if (box && !answers.empty()) {
             titles << box->windowTitle();
@@ -1071,10 +1072,8 @@ TEST(PlayersOnTheDesktopTest, TheNamePromptsAndTheWordQuestionAreRealBoxes)
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(edit, &enter);
         }
-        // Looks again until the next box is up, however slowly it comes.
-        QTimer::singleShot(20, &z, answer);
-    };
-    QTimer::singleShot(20, &z, answer);
+        return false;
+    });
     z.mnu2Player->click();
     EXPECT_TRUE(questionAnswered);
     EXPECT_EQ(titles, QStringList({"PLAYER 1", "PLAYER 2", "ZUNO!|Use computer generated words?"}));
@@ -1745,7 +1744,7 @@ TEST_F(ZunoTest, TheRealAboutBoxGreetsOnAltJClosesOnEnterAndIsTheSameNextTime)
         QStringList asked;
     };
     auto showAndLook = [&](Seen &seen, bool greetAndShoot) {
-        whenModalIsUp<FrmAbout>(&z, [&, greetAndShoot](FrmAbout *box) {
+        const ModalDriver driver = whenModalIsUp<FrmAbout>([&, greetAndShoot](FrmAbout *box) {
             seen.box = box;
             seen.title = box->windowTitle();
             seen.size = box->size();

@@ -3,6 +3,7 @@
 // the help viewer, the faces, pasting into the text boxes and what the platform
 // writes to the terminal.
 #include "built_tunes.h"
+#include "modal_driver.h"
 #include "clipboard_offers.h"
 #include "midi_bytes.h"
 #include "pulled_sound_output.h"
@@ -60,6 +61,7 @@
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 #include <set>
 #include <thread>
 #include <vector>
@@ -804,20 +806,36 @@ TEST(QtDialogsTest, TheMessageBoxReturnsTheButtonPressed)
 // Closes the message box that is up once enough has happened under it, or
 // after five seconds when it never does: the test then judges what the timer
 // did under the box, however slowly a busy machine let it tick.
-void closeTheBoxOnce(const std::function<bool()> &enoughHappened)
+[[nodiscard]] ModalDriver closeTheBoxOnce(const std::function<bool()> &enoughHappened)
 {
-    auto *watch = new QTimer;
-    QElapsedTimer *since = new QElapsedTimer;
-    since->start();
-    QObject::connect(watch, &QTimer::timeout, [watch, since, enoughHappened] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || (!enoughHappened() && since->elapsed() < 5000))
-            return;
+    QElapsedTimer since;
+    since.start();
+    return ModalDriver("the message box", [enoughHappened, since](QWidget *top) {
+        auto *box = qobject_cast<QMessageBox *>(top);
+        if (!box || (!enoughHappened() && since.elapsed() < 5000))
+            return false;
         box->button(QMessageBox::Ok)->click();
-        watch->deleteLater();
-        delete since;
+        return true;
     });
-    watch->start(10);
+}
+
+// What a test of a real box does when the box it waits for never comes,
+// while another is up.
+void waitForAWindowThatNeverComesUnderABox()
+{
+    QtDialogs dialogs;
+    const ModalDriver driver(
+        "a window that never comes", [](QWidget *) { return false; }, std::chrono::milliseconds(20),
+        std::chrono::milliseconds(200));
+    dialogs.MsgBox(QStringLiteral("Nobody answers this"), 0, QStringLiteral("ZUNO!"));
+}
+
+// Such a test looked for its window for ever, and the box that was up never
+// closed: it hung the suite instead of failing.
+TEST(ModalDriverTest, AWindowThatNeverComesFailsTheTestAndTheBoxThatIsUpCloses)
+{
+    EXPECT_NONFATAL_FAILURE(waitForAWindowThatNeverComesUnderABox(), "waited 200 ms for a window that never comes");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(QtDialogsTest, TimersKeepTickingUnderAModalBox)
@@ -826,7 +844,7 @@ TEST(QtDialogsTest, TimersKeepTickingUnderAModalBox)
     Timer timer(5, true);
     int ticks = 0;
     timer.onTimer = [&] { ++ticks; };
-    closeTheBoxOnce([&] { return ticks > 3; });
+    const ModalDriver closer = closeTheBoxOnce([&] { return ticks > 3; });
     dialogs.MsgBox(QStringLiteral("Wait"), 0, QStringLiteral("ZUNO!"));
     EXPECT_GT(ticks, 3);
 }
@@ -844,7 +862,7 @@ TEST(TimerTest, ATimerTicksOnUnderAModalBoxItsOwnHandlerOpened)
         }
         inHandler = true;
         ++outerTicks;
-        closeTheBoxOnce([&] { return nestedTicks > 3; });
+        const ModalDriver closer = closeTheBoxOnce([&] { return nestedTicks > 3; });
         dialogs.MsgBox(QStringLiteral("Wait"), 0, QStringLiteral("ZUNO!"));
         timer.setEnabled(false);
         inHandler = false;

@@ -7,6 +7,7 @@
 #include "scores/score_record.h"
 #include "platform/units.h"
 #include "scores/score_tables.h"
+#include "ui/about_box.h"
 #include "ui/guess_strip.h"
 #include "ui/hi_score_window.h"
 
@@ -691,11 +692,10 @@ TEST_F(ScoreFileTest, AGameJudgedUnderTheMenusScoreWindowLeavesTheFlagUpForIt)
 // not activate the window itself. Every box and window that can open over the
 // score window must therefore belong to it, not to the main window that the
 // score window blocks, or Escape, Enter and the access keys go nowhere.
-TEST(ScoreWindowOnTheDesktopTest, EveryBoxThatOpensOverTheScoreWindowBelongsToIt)
+// Opens each of them over the real score window, answers it, and tells for
+// each whether it belonged to the score window.
+std::map<std::string, bool> ownersOfTheBoxesOverTheScoreWindow(GameWithRealBoxes &game)
 {
-    GameWithRealBoxes game;
-    game.windows.realScoreWindow = true;
-    game.windows.realGuessStrip = true;
     Zuno &z = game.program.zuno;
     z.TryCount = 150;
 
@@ -746,23 +746,69 @@ TEST(ScoreWindowOnTheDesktopTest, EveryBoxThatOpensOverTheScoreWindowBelongsToIt
         {isTables, [&](QWidget *) { tables->cmdOK->click(); }},
     };
     std::size_t next = 0;
-    std::function<void()> drive = [&] {
-        if (next == steps.size())
-            return;
-        QTimer::singleShot(20, &z, drive);
-        QWidget *top = QApplication::activeModalWidget();
-        if (steps[next].onTop(top))
+    const ModalDriver driver("every box over the score window in turn", [&](QWidget *top) {
+        if (next < steps.size() && steps[next].onTop(top))
             steps[next++].act(top);
-    };
-    QTimer::singleShot(20, &z, drive);
+        return next == steps.size();
+    });
     z.mnuHiScore->click();
 
     EXPECT_EQ(next, steps.size()) << "the score window closed before every box had opened over it";
-    const std::map<std::string, bool> expected = {{"the question \"Are you sure?\"", true},
-                                                  {"the name prompt", true},
-                                                  {"the score window the new entry opens", true},
-                                                  {"the guess strip", true}};
-    EXPECT_EQ(belongs, expected);
+    return belongs;
+}
+
+const std::map<std::string, bool> EveryBoxBelongsToTheScoreWindow = {{"the question \"Are you sure?\"", true},
+                                                                    {"the name prompt", true},
+                                                                    {"the score window the new entry opens", true},
+                                                                    {"the guess strip", true}};
+
+TEST(ScoreWindowOnTheDesktopTest, EveryBoxThatOpensOverTheScoreWindowBelongsToIt)
+{
+    GameWithRealBoxes game;
+    game.windows.realScoreWindow = true;
+    game.windows.realGuessStrip = true;
+    EXPECT_EQ(ownersOfTheBoxesOverTheScoreWindow(game), EveryBoxBelongsToTheScoreWindow);
+}
+
+// The main window's controls that have a window of their own in the window system.
+QStringList controlsWithAWindowOfTheirOwn(QWidget *mainWindow)
+{
+    QStringList split;
+    for (QWidget *control : mainWindow->findChildren<QWidget *>())
+        if (!control->isWindow() && (control->testAttribute(Qt::WA_NativeWindow) || control->internalWinId()))
+            split << QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') + control->objectName();
+    return split;
+}
+
+// Asking a box for its window handle by winId() marks it native, and Qt then
+// gives every control of the box's owner a window of its own as well: the main
+// window's menu bar and board became separate windows, painted apart and
+// listed among the game's windows, from the first box on.
+TEST(ScoreWindowOnTheDesktopTest, TheGamesOwnWindowsLeaveTheMainWindowInOnePiece)
+{
+    GameWithRealBoxes game;
+    game.windows.realAboutBox = true;
+    game.windows.realGuessStrip = true;
+    game.windows.realScoreWindow = true;
+    Zuno &z = game.program.zuno;
+    std::map<std::string, QStringList> split;
+    {
+        const ModalDriver driver = whenModalIsUp<FrmAbout>([](FrmAbout *box) { QTest::keyClick(box, Qt::Key_Return); });
+        z.MnuAbout->click();
+    }
+    split["after the About box"] = controlsWithAWindowOfTheirOwn(&z);
+    {
+        const ModalDriver driver = whenModalIsUp<FrmGuessTheWord>(
+            [](FrmGuessTheWord *strip) { QTest::keyClick(strip->TxtName, Qt::Key_Return); });
+        z.GuessTheWord();
+    }
+    split["after the guess strip"] = controlsWithAWindowOfTheirOwn(&z);
+    EXPECT_EQ(ownersOfTheBoxesOverTheScoreWindow(game), EveryBoxBelongsToTheScoreWindow);
+    split["after the boxes over the score window"] = controlsWithAWindowOfTheirOwn(&z);
+
+    const std::map<std::string, QStringList> whole = {
+        {"after the About box", {}}, {"after the guess strip", {}}, {"after the boxes over the score window", {}}};
+    EXPECT_EQ(split, whole);
 }
 
 // ---- The score window ----
@@ -967,7 +1013,7 @@ TEST_F(ScoreFileTest, TheRealScoreWindowWavesItsTitleForgetsWhatWasTypedAndClose
         QApplication::sendEvent(to, &release);
     };
     auto showAndLook = [&](Seen &seen, bool typeAndShoot) {
-        whenModalIsUp<FrmHiScore>(&z, [&, typeAndShoot](FrmHiScore *w) {
+        const ModalDriver driver = whenModalIsUp<FrmHiScore>([&, typeAndShoot](FrmHiScore *w) {
             seen.found = true;
             seen.flagUp = tables().ScoreWindowOpen == 1;
             seen.nameAtOpening = w->txtInt1->text();
@@ -1022,7 +1068,7 @@ TEST_F(ScoreFileTest, EveryBoxOfTheRealScoreWindowTakesAPasteAndAClipboardWithNo
         QGuiApplication::clipboard()->setMimeData(c.offer());
         int boxes = 0;
         QStringList wrong;
-        whenModalIsUp<FrmHiScore>(&z, [&](FrmHiScore *w) {
+        const ModalDriver driver = whenModalIsUp<FrmHiScore>([&](FrmHiScore *w) {
             for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
                 const QString before = box->text();
                 box->setFocus();
@@ -1168,13 +1214,10 @@ TEST(NamePromptTest, TheRealPromptAsksForTheNameUnderItsTableTitleAndTheTableTak
         bool found = false;
         QString title, prompt;
     } seen;
-    std::function<void()> answer = [&] {
-        QWidget *box = QApplication::activeModalWidget();
+    const ModalDriver driver("the name prompt", [&](QWidget *box) {
         auto *edit = box ? box->findChild<QLineEdit *>() : nullptr;
-        if (!edit) {
-            QTimer::singleShot(20, &z, answer);
-            return;
-        }
+        if (!edit || seen.found)
+            return seen.found;
         seen.found = true;
         seen.title = box->windowTitle();
         if (auto *label = box->findChild<QLabel *>())
@@ -1182,8 +1225,8 @@ TEST(NamePromptTest, TheRealPromptAsksForTheNameUnderItsTableTitleAndTheTableTak
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("ada lovelace"));
         QTest::keyClick(edit, Qt::Key_Return);
-    };
-    QTimer::singleShot(20, &z, answer);
+        return true;
+    });
     z.CheckScores();
 
     ASSERT_TRUE(seen.found);

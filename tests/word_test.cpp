@@ -920,13 +920,13 @@ TEST_F(WordTest, TheRealDisplayPauseTicksUnderTheRealStripAndOpensTheBoard)
 
     bool stripSeen = false, boardOpenUnderStrip = false, pauseStopped = false;
     // Well after the pause has run out once more under the strip.
-    whenModalIsUp<FrmGuessTheWord>(&z, [&](FrmGuessTheWord *strip) {
+    const ModalDriver driver = whenModalIsUp<FrmGuessTheWord>([&](FrmGuessTheWord *strip) {
         stripSeen = true;
         boardOpenUnderStrip = allFaceDownEnabled(z, true);
         pauseStopped = !z.Timer3.Enabled();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(strip->TxtName, &press);
-    }, 400);
+    }, std::chrono::milliseconds(400));
     z.G[2]->click();
     runPause();
     ASSERT_TRUE(stripSeen);
@@ -941,7 +941,7 @@ TEST(GuessStripTest, TheStripTakesAPasteAndAClipboardWithNothingDoesNoHarm)
     FrmGuessTheWord strip(nullptr);
     for (const ClipboardCase &c : clipboardCases()) {
         QGuiApplication::clipboard()->setMimeData(c.offer());
-        whenModalIsUp<FrmGuessTheWord>(&strip, [](FrmGuessTheWord *shown) {
+        const ModalDriver driver = whenModalIsUp<FrmGuessTheWord>([](FrmGuessTheWord *shown) {
             QTest::keyClicks(shown->TxtName, QStringLiteral("ca"));
             QTest::keyClick(shown->TxtName, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(shown->TxtName, Qt::Key_Return);

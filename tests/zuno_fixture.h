@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/program.h"
+#include "modal_driver.h"
 #include "recording_device.h"
 #include "recording_help_viewer.h"
 #include "scripted_dialogs.h"
@@ -17,16 +18,24 @@
 #include <memory>
 
 // Calls act with the modal window of type W once it is up, looking again every
-// 20 ms after the first delay, however slowly the machine gets there.
+// 20 ms after the first delay, however slowly the machine gets there, as long
+// as the driver it returns is kept.
 template <typename W>
-void whenModalIsUp(QObject *context, const std::function<void(W *)> &act, int firstDelayMs = 20)
+[[nodiscard]] ModalDriver whenModalIsUp(const std::function<void(W *)> &act,
+                                        std::chrono::milliseconds firstDelay = std::chrono::milliseconds(20))
 {
-    QTimer::singleShot(firstDelayMs, context, [context, act] {
-        if (auto *window = qobject_cast<W *>(QApplication::activeModalWidget()))
+    return ModalDriver(
+        std::string("a modal ") + W::staticMetaObject.className(),
+        // Once: act may wait in the window's event loop, where the driver looks again.
+        [act, acted = false](QWidget *top) mutable {
+            auto *window = qobject_cast<W *>(top);
+            if (acted || !window)
+                return acted;
+            acted = true;
             act(window);
-        else
-            whenModalIsUp<W>(context, act);
-    });
+            return true;
+        },
+        firstDelay);
 }
 
 // Failures show texts as text, blanks and all.
