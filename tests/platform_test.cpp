@@ -50,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <csignal>
 #include <sys/file.h>
@@ -961,6 +962,16 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
+    // Sets the time the file (or the link itself) last changed to so long ago.
+    static void changedAgo(const QString &file, std::chrono::seconds ago)
+    {
+        const timespec then{std::time(nullptr) - ago.count(), 0};
+        const timespec times[2] = {then, then};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << file.toStdString();
+    }
+    // Long enough ago for a save's temporary file to be a left-over.
+    static constexpr std::chrono::seconds LongAgo = RecordFile::LeftOverAge + std::chrono::minutes(1);
     QTemporaryDir folder;
 };
 
@@ -1010,33 +1021,40 @@ TEST_F(RecordFileTest, AWriteReplacesItsRecordAndKeepsEveryOtherByte)
 
 // A save killed between writing its temporary file and the rename left that
 // file beside the score file for good; the next save clears such left-overs
-// away, and nothing else: not a player's own copies, whatever they are called.
+// away, and nothing else: not a player's own copies, whatever they are called,
+// nor the file of a save that may still be writing it.
 TEST_F(RecordFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse)
 {
+    using std::chrono::minutes;
     enum Kind { AFile, AFolder, ALink };
-    struct Entry { const char *name; Kind kind; bool removed; };
+    struct Entry { const char *name; Kind kind; std::chrono::seconds changedAgo; bool removed; };
     const Entry entries[] = {
-        {"Dazor.DAT.unfinished-save-a1B2c3", AFile, true},
-        {"Dazor.DAT.unfinished-save-ZZZZZZ", AFile, true},
-        {"Dazor.DAT.backup", AFile, false},
-        {"Dazor.DAT.old123", AFile, false},
-        {"Dazor.DAT.bak", AFile, false},
-        {"Dazor.DAT~", AFile, false},
-        {"Dazor.DAT.a1B2c3", AFile, false},
-        {"Dazor.DAT.unfinished-save-a1B2c3d", AFile, false},
-        {"Other.DAT.unfinished-save-a1B2c3", AFile, false},
-        {"dazor.dat.unfinished-save-a1B2c3", AFile, false},
-        {"Dazor.DAT.unfinished-save-Fo1der", AFolder, false},
-        {"Dazor.DAT.unfinished-save-L1nk00", ALink, false},
+        {"Dazor.DAT.unfinished-save-a1B2c3", AFile, LongAgo, true},
+        {"Dazor.DAT.unfinished-save-ZZZZZZ", AFile, minutes(60 * 24 * 400), true},
+        {"Dazor.DAT.unfinished-save-n0wn0w", AFile, minutes(0), false},
+        {"Dazor.DAT.unfinished-save-Near1y", AFile, RecordFile::LeftOverAge - minutes(1), false},
+        {"Dazor.DAT.backup", AFile, LongAgo, false},
+        {"Dazor.DAT.old123", AFile, LongAgo, false},
+        {"Dazor.DAT.bak", AFile, LongAgo, false},
+        {"Dazor.DAT~", AFile, LongAgo, false},
+        {"Dazor.DAT.a1B2c3", AFile, LongAgo, false},
+        {"Dazor.DAT.unfinished-save-a1B2c3d", AFile, LongAgo, false},
+        {"Other.DAT.unfinished-save-a1B2c3", AFile, LongAgo, false},
+        {"dazor.dat.unfinished-save-a1B2c3", AFile, LongAgo, false},
+        {"Dazor.DAT.unfinished-save-Fo1der", AFolder, LongAgo, false},
+        {"Dazor.DAT.unfinished-save-L1nk00", ALink, LongAgo, false},
     };
     put(path(QStringLiteral("linked")), "not ours");
+    changedAgo(path(QStringLiteral("linked")), LongAgo);
     for (const Entry &e : entries) {
+        const QString entry = path(QString::fromLatin1(e.name));
         if (e.kind == AFile)
-            put(path(QString::fromLatin1(e.name)), "left over");
+            put(entry, "left over");
         else if (e.kind == AFolder)
             ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(e.name)));
         else
-            ASSERT_TRUE(QFile::link(path(QStringLiteral("linked")), path(QString::fromLatin1(e.name))));
+            ASSERT_TRUE(QFile::link(path(QStringLiteral("linked")), entry));
+        changedAgo(entry, e.changedAgo);
     }
     RecordFile file(folder.path());
     ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 4));
@@ -1049,36 +1067,60 @@ TEST_F(RecordFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse)
     EXPECT_EQ(contents(path()), QByteArray("1234"));
 }
 
-// What a save kills leaves is what the next save sweeps: the two agree on the
-// temporary file's name.
-TEST_F(RecordFileTest, TheTemporaryFileOfAKilledSaveIsSweptByTheNextSave)
+// What a save kills leaves is what a later save sweeps: the two agree on the
+// temporary file's name and folder, also when the score file is a link to a
+// file elsewhere, beside which the temporary file is made.
+TEST_F(RecordFileTest, TheTemporaryFileOfAKilledSaveIsSweptByALaterSave)
 {
-    put(path(), QByteArray(141, 'A'));
-    QStringList leftOvers;
-    for (int round = 0; round < 200 && leftOvers.isEmpty(); ++round) {
-        QProcess writer;
-        writer.start(QStringLiteral(RECORD_WRITER), {folder.path()});
-        ASSERT_TRUE(writer.waitForReadyRead(5000)) << "round " << round;
-        QThread::usleep(unsigned(round % 20) * 100);
-        writer.kill();
-        ASSERT_TRUE(writer.waitForFinished(5000));
-        leftOvers = QDir(folder.path()).entryList({QStringLiteral("Dazor.DAT?*")}, QDir::Files);
+    QTemporaryDir elsewhere;
+    const QString linkedFile = QDir(elsewhere.path()).filePath(QStringLiteral("scores"));
+    struct Case {
+        const char *what;
+        QString scoreFile;   // where the file's bytes are, beside which the save writes
+        QString shapeOfLeftOver;
+    };
+    const Case cases[] = {
+        {"the file itself", path(), QStringLiteral("Dazor.DAT.unfinished-save-??????")},
+        {"a link to a file elsewhere", linkedFile, QStringLiteral("scores.unfinished-save-??????")},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(path());
+        put(c.scoreFile, QByteArray(141, 'A'));
+        if (c.scoreFile != path()) {
+            ASSERT_TRUE(QFile::link(c.scoreFile, path())) << c.what;
+        }
+        const QDir savedIn = QFileInfo(c.scoreFile).dir();
+        QStringList leftOvers;
+        for (int round = 0; round < 200 && leftOvers.isEmpty(); ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(RECORD_WRITER), {folder.path()});
+            ASSERT_TRUE(writer.waitForReadyRead(5000)) << c.what << ", round " << round;
+            QThread::usleep(unsigned(round % 20) * 100);
+            writer.kill();
+            ASSERT_TRUE(writer.waitForFinished(5000));
+            leftOvers = savedIn.entryList({QFileInfo(c.scoreFile).fileName() + QStringLiteral("?*")}, QDir::Files);
+        }
+        ASSERT_EQ(leftOvers.size(), 1) << c.what << ": no kill fell while a temporary file existed";
+        EXPECT_TRUE(QDir::match(c.shapeOfLeftOver, leftOvers.front())) << c.what << ": " << leftOvers.front().toStdString();
+        changedAgo(savedIn.filePath(leftOvers.front()), LongAgo);
+        RecordFile file(folder.path());
+        ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141)) << c.what;
+        ASSERT_TRUE(file.write(1, QByteArray(141, 'N'))) << c.what;
+        EXPECT_EQ(savedIn.entryList({QFileInfo(c.scoreFile).fileName() + QStringLiteral("*")}, QDir::Files),
+                  QStringList{QFileInfo(c.scoreFile).fileName()})
+            << c.what;
+        EXPECT_EQ(contents(path()), QByteArray(141, 'N')) << c.what;
     }
-    ASSERT_FALSE(leftOvers.isEmpty()) << "no kill fell while a temporary file existed";
-    EXPECT_TRUE(leftOvers.front().startsWith(QStringLiteral("Dazor.DAT.unfinished-save-")))
-        << leftOvers.front().toStdString();
-    RecordFile file(folder.path());
-    ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 141));
-    ASSERT_TRUE(file.write(1, QByteArray(141, 'N')));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dazor.DAT")});
 }
 
-// The temporary file of another run's save under way is no left-over: it
-// stays until that save is over.
+// The temporary file of another run's save under way is no left-over, even
+// when that save has been held up for longer than a save takes: it stays
+// until that save is over.
 TEST_F(RecordFileTest, ASaveLeavesTheTemporaryFileOfAnotherSaveUnderWayAlone)
 {
     const QString stray = path(QStringLiteral("Dazor.DAT.unfinished-save-x1Y2z3"));
     put(stray, "another run's save");
+    changedAgo(stray, LongAgo);
     RecordFile file(folder.path());
     ASSERT_TRUE(file.open(QStringLiteral("C:\\Dazor.DAT"), 4));
     {

@@ -5,6 +5,7 @@
 #include "zuno_fixture.h"
 
 #include "scores/score_record.h"
+#include "platform/record_file.h"
 #include "platform/units.h"
 #include "scores/score_tables.h"
 #include "ui/about_box.h"
@@ -12,6 +13,7 @@
 #include "ui/hi_score_window.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QApplication>
 #include <QClipboard>
@@ -1162,10 +1164,13 @@ TEST_F(ScoreFileTest, AnExitWhoseSaveFailsSaysSoAndStillEnds)
 // once all the same, and only leaves the sweep of left-overs for another time.
 TEST_F(ScoreFileTest, ExitSavesAtOnceWhileAnotherProcessHoldsTheDataFolderAlone)
 {
+    // Old enough to be swept by a save that has the folder to itself.
     const QString leftOver = QDir(dataFolder.path()).filePath(QStringLiteral("Dazor.DAT.unfinished-save-a1B2c3"));
     {
         QFile file(leftOver);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDuration(-2 * platform::RecordFile::LeftOverAge),
+                                     QFileDevice::FileModificationTime));
     }
     QProcess holder;
     // One process from start to end (the shell becomes sleep), so that killing
@@ -1193,7 +1198,10 @@ TEST_F(ScoreFileTest, ExitSavesAtOnceWhileAnotherProcessHoldsTheDataFolderAlone)
     holder.kill();
     holder.waitForFinished(5000);
 
-    EXPECT_LT(took, 1000) << "Exit waited for the folder's lock";
+    // With every core busy and another process writing and flushing 500 MB
+    // at a time to the same disk, Exit took up to 290 ms (its own flush); one
+    // that waits for the lock takes until the watchdog's 5 s.
+    EXPECT_LT(took, 2000) << "ms Exit took: it waited for the folder's lock";
     EXPECT_EQ(programEnded, 1);
     EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join(QLatin1Char('|')).toStdString();
     const QByteArray saved = fileBytes();

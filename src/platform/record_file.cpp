@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <cstring>
 #include <fcntl.h>
@@ -98,13 +99,19 @@ bool readRegular(const QString &path, qint64 offset, qint64 count, QByteArray &b
 const QString UnfinishedSave = QStringLiteral(".unfinished-save-");
 constexpr int UnfinishedSaveLetters = 6;
 
-// Every save holds a shared lock on the file's folder while its temporary file
-// exists. Whoever gets the folder alone knows that no save is under way, so a
-// temporary file lying there then is a left-over of a save killed before its
-// rename, and nothing else. The lock is never waited for: another copy of the
-// game stopped while it holds the folder, or a network home whose lock service
-// does not answer, must not keep Exit from saving. A save that cannot have the
-// lock at once goes without the sweep.
+// A save's temporary file lives for the moments the save takes to write it,
+// so one that has not changed for LeftOverAge is a left-over of a save killed
+// before its rename, and a sweep that takes only those is safe without any
+// lock: a copy of the game stopped in the middle of its sweep and continued
+// later cannot take the file of a save that went ahead meanwhile. The lock
+// still keeps the file of a save held up for longer than that (a copy of the
+// game stopped between writing its file and the rename, a disk that stalls):
+// every save holds a shared lock on the folder while its temporary file
+// exists, and only a save that gets the folder alone sweeps. The lock is
+// never waited for: another copy of the game stopped while it holds the
+// folder, or a network home whose lock service does not answer, must not keep
+// Exit from saving. A save that cannot have the lock at once goes without the
+// sweep.
 class SaveLock {
 public:
     SaveLock(const QString &folder, const std::function<void()> &whileAlone)
@@ -124,18 +131,26 @@ private:
 };
 
 // Our own left-overs only: regular files, no links, named as a save names its
-// temporary file.
-void removeLeftOverSaves(const QString &filePath)
+// temporary file beside target, and unchanged for LeftOverAge. Each is looked
+// at again the moment before it goes, since the sweep may have been stopped
+// between listing the folder and removing it.
+void removeLeftOverSaves(const QString &target)
 {
-    const QFileInfo file(filePath);
+    const QFileInfo file(target);
     const QRegularExpression leftOver(QStringLiteral("^%1%2[A-Za-z0-9]{%3}$")
                                           .arg(QRegularExpression::escape(file.fileName()),
                                                QRegularExpression::escape(UnfinishedSave))
                                           .arg(UnfinishedSaveLetters));
-    QDir folder = file.dir();
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (leftOver.match(entry.fileName()).hasMatch() && !entry.isSymLink() && entry.isFile())
-            folder.remove(entry.fileName());
+    const QDir folder = file.dir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!leftOver.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat status {};
+        if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+            std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime) >=
+                RecordFile::LeftOverAge)
+            ::unlink(path.constData());
     }
 }
 
@@ -157,15 +172,21 @@ int makeUnfinishedSave(const QString &path, QByteArray &name)
     return -1;
 }
 
-// Puts contents in place of the file at path, whole or not at all: they go to
-// a temporary file beside it, on the disk, and that is renamed over the old
-// file. A link stays a link: the file it leads to is replaced.
-bool replaceWhole(const QString &path, const QByteArray &contents, QString &reason)
+// The file a save replaces: the one path leads to through any links, so that
+// a link stays a link.
+QString followLinks(const QString &path)
 {
     QFileInfo file(path);
     for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
         file.setFile(file.symLinkTarget());
-    const QString target = file.filePath();
+    return file.filePath();
+}
+
+// Puts contents in place of the file target, whole or not at all: they go to
+// a temporary file beside it, on the disk, and that is renamed over the old
+// file.
+bool replaceWhole(const QString &target, const QByteArray &contents, QString &reason)
+{
     QByteArray name;
     const Descriptor temporary(makeUnfinishedSave(target, name));
     if (temporary.fd < 0) {
@@ -274,7 +295,10 @@ bool RecordFile::write(int record, const QByteArray &bytes)
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
         return fail(QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(filePath).absolutePath()));
 
-    const SaveLock lock(QFileInfo(filePath).absolutePath(), [this] { removeLeftOverSaves(filePath); });
+    // The temporary files lie beside the file a link leads to, and are locked
+    // and swept there.
+    const QString target = followLinks(filePath);
+    const SaveLock lock(QFileInfo(target).absolutePath(), [&target] { removeLeftOverSaves(target); });
 
     QByteArray contents;
     bool exists = false;
@@ -286,7 +310,7 @@ bool RecordFile::write(int record, const QByteArray &bytes)
     contents.replace(offset, length, bytes);
 
     QString reason;
-    if (!replaceWhole(filePath, contents, reason))
+    if (!replaceWhole(target, contents, reason))
         return fail(reason);
     return true;
 }

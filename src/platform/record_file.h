@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 
 namespace platform {
 
@@ -14,6 +15,9 @@ public:
 
     // The largest file taken as a record file; anything bigger is not one.
     static constexpr qint64 LargestFile = 1 << 20;
+    // A save's temporary file unchanged for this long is a left-over of a save
+    // killed before its rename: a save writes its file in moments.
+    static constexpr std::chrono::minutes LeftOverAge{10};
 
     // Opens the file with records of recordLength bytes, creating the folder
     // and an empty file when they are missing. False, with errorString(), when
@@ -28,7 +32,7 @@ public:
     // goes to a temporary file that is then renamed over the old one, so the
     // file always holds the old record or the new one, never part of each.
     // Temporary files that saves killed before their rename left beside the
-    // file are removed first.
+    // file, LeftOverAge ago or longer, are removed first.
     bool write(int record, const QByteArray &bytes);
 
     void close();
