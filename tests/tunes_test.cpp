@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -458,6 +459,30 @@ constexpr double loudnessWindow = 2.0;    // LU either side
 constexpr double trebleLine = 4000;        // Hz
 constexpr double mostTrebleShare = 0.30;
 
+// Every built tune as the game's synthesizer plays them one after another,
+// rendered once for all the tests that listen to them: each render of the
+// whole set takes a core some fifteen seconds. Empty without a soundfont.
+struct RenderedTune {
+    QString name;
+    QByteArray midi;
+    Stereo sound;
+};
+const std::vector<RenderedTune> &renderedBuiltTunes()
+{
+    static const std::vector<RenderedTune> tunes = [] {
+        std::vector<RenderedTune> rendered;
+        platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
+        if (!device.waitUntilReady())
+            return rendered;
+        for (const QString &name : builtTuneNames()) {
+            const QByteArray midi = builtTune(name);
+            rendered.push_back({name, midi, render(device, midi)});
+        }
+        return rendered;
+    }();
+    return tunes;
+}
+
 } // namespace
 
 TEST(LoudnessMeterTest, ReadsTheStandardsCalibrationToneWeightsBassAndTrebleAndGatesSilence)
@@ -501,45 +526,39 @@ TEST(TrebleMeterTest, ReadsEachToneOnItsSideOfTheLineAndAMixtureByItsPower)
 
 TEST(BuiltTunesTest, EveryTuneSitsWithinTwoLoudnessUnitsOfOneTargetWithTheEffectsOffOrOn)
 {
-    const QStringList files = builtTuneNames();
-    ASSERT_EQ(files.size(), 186);
-
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
-    ASSERT_TRUE(device.waitUntilReady());
+    const std::vector<RenderedTune> &tunes = renderedBuiltTunes();
+    ASSERT_EQ(tunes.size(), 186u);
     ReferenceSynthesizer withEffects(true);
     ASSERT_TRUE(withEffects.ready());
-    for (const QString &name : files) {
-        const QByteArray midi = builtTune(name);
-        ASSERT_FALSE(midi.isEmpty()) << name.toStdString();
-        const double lufs = integratedLoudness(render(device, midi));
-        EXPECT_NEAR(lufs, targetLoudness, loudnessWindow) << name.toStdString() << " in LUFS";
+    for (const RenderedTune &tune : tunes) {
+        ASSERT_FALSE(tune.midi.isEmpty()) << tune.name.toStdString();
+        const double lufs = integratedLoudness(tune.sound);
+        EXPECT_NEAR(lufs, targetLoudness, loudnessWindow) << tune.name.toStdString() << " in LUFS";
         // Every part is kept dry, so reverb and chorus add nothing (some synth leads
         // once came out 15 LU louder with the chorus on).
-        EXPECT_NEAR(integratedLoudness(withEffects.render(midi)), lufs, 0.1) << name.toStdString() << " with effects on";
+        EXPECT_NEAR(integratedLoudness(withEffects.render(tune.midi)), lufs, 0.1)
+            << tune.name.toStdString() << " with effects on";
     }
 }
 
 TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAreAlike)
 {
-    const QStringList files = builtTuneNames();
-    ASSERT_EQ(files.size(), 186);
-
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
-    ASSERT_TRUE(device.waitUntilReady());
+    const std::vector<RenderedTune> &tunes = renderedBuiltTunes();
+    ASSERT_EQ(tunes.size(), 186u);
     std::set<QByteArray> matchTunes;
-    for (const QString &name : files) {
-        const QByteArray midi = builtTune(name);
-        ASSERT_FALSE(midi.isEmpty()) << name.toStdString();
+    for (const RenderedTune &tune : tunes) {
+        const std::string name = tune.name.toStdString();
+        ASSERT_FALSE(tune.midi.isEmpty()) << name;
         const auto kind = std::find_if(std::begin(TuneKinds), std::end(TuneKinds),
-                                       [&](const TuneKind &k) { return k.name.match(name).hasMatch(); });
-        ASSERT_NE(kind, std::end(TuneKinds)) << "a tune file the game never plays: " << name.toStdString();
-        const Measured m = measure(render(device, midi));
-        EXPECT_GT(m.peak, 0.05f) << name.toStdString() << " must sound";
-        EXPECT_LT(m.peak, 1.0f) << name.toStdString() << " must not clip";
-        EXPECT_GE(m.soundingSeconds, kind->shortest) << name.toStdString() << " (" << kind->what << ")";
-        EXPECT_LE(m.soundingSeconds, kind->longest) << name.toStdString() << " (" << kind->what << ")";
+                                       [&](const TuneKind &k) { return k.name.match(tune.name).hasMatch(); });
+        ASSERT_NE(kind, std::end(TuneKinds)) << "a tune file the game never plays: " << name;
+        const Measured m = measure(tune.sound);
+        EXPECT_GT(m.peak, 0.05f) << name << " must sound";
+        EXPECT_LT(m.peak, 1.0f) << name << " must not clip";
+        EXPECT_GE(m.soundingSeconds, kind->shortest) << name << " (" << kind->what << ")";
+        EXPECT_LE(m.soundingSeconds, kind->longest) << name << " (" << kind->what << ")";
         if (std::string(kind->what) == "match tune") {
-            EXPECT_TRUE(matchTunes.insert(midi).second) << name.toStdString() << " is the same as another pair's";
+            EXPECT_TRUE(matchTunes.insert(tune.midi).second) << name << " is the same as another pair's";
         }
     }
     EXPECT_EQ(matchTunes.size(), 36u);
@@ -548,16 +567,10 @@ TEST(BuiltTunesTest, EveryTuneSoundsForAsLongAsItsKindShouldAndNoTwoMatchTunesAr
 // A tune whose energy lies high in the treble pierces, however loud it measures.
 TEST(BuiltTunesTest, NoTuneCarriesMoreThanThirtyPercentOfItsEnergyAboveFourKilohertz)
 {
-    const QStringList files = builtTuneNames();
-    ASSERT_EQ(files.size(), 186);
-
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
-    ASSERT_TRUE(device.waitUntilReady());
-    for (const QString &name : files) {
-        const QByteArray midi = builtTune(name);
-        ASSERT_FALSE(midi.isEmpty()) << name.toStdString();
-        EXPECT_LE(energyShareAbove(trebleLine, render(device, midi)), mostTrebleShare) << name.toStdString();
-    }
+    const std::vector<RenderedTune> &tunes = renderedBuiltTunes();
+    ASSERT_EQ(tunes.size(), 186u);
+    for (const RenderedTune &tune : tunes)
+        EXPECT_LE(energyShareAbove(trebleLine, tune.sound), mostTrebleShare) << tune.name.toStdString();
 }
 
 // ---- The tunes' instruments, read once and kept ----
@@ -567,19 +580,19 @@ TEST(BuiltTunesTest, NoTuneCarriesMoreThanThirtyPercentOfItsEnergyAboveFourKiloh
 // in a game, must come out bit for bit as with the whole soundfont in memory.
 TEST(BuiltTunesTest, InstrumentsReadOnDemandSoundSampleForSampleAsTheWholeSoundfont)
 {
-    platform::FluidSynthDevice device(platform::FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR));
-    ASSERT_TRUE(device.waitUntilReady());
+    const std::vector<RenderedTune> &tunes = renderedBuiltTunes();
+    ASSERT_EQ(tunes.size(), 186u);
     ReferenceSynthesizer whole(false);
     ASSERT_TRUE(whole.ready());
-    for (const QString &name : builtTuneNames()) {
-        const QByteArray midi = builtTune(name);
-        const Stereo played = render(device, midi);
-        const Stereo expected = whole.render(midi);
-        ASSERT_EQ(played.left.size(), expected.left.size()) << name.toStdString() << " lasts as long";
+    for (const RenderedTune &tune : tunes) {
+        const std::string name = tune.name.toStdString();
+        const Stereo &played = tune.sound;
+        const Stereo expected = whole.render(tune.midi);
+        ASSERT_EQ(played.left.size(), expected.left.size()) << name << " lasts as long";
         const auto apart = std::mismatch(played.left.begin(), played.left.end(), expected.left.begin());
-        EXPECT_EQ(apart.first, played.left.end()) << name.toStdString() << " differs on the left from sample "
+        EXPECT_EQ(apart.first, played.left.end()) << name << " differs on the left from sample "
                                                   << (apart.first - played.left.begin());
-        EXPECT_EQ(played.right, expected.right) << name.toStdString() << " differs on the right";
+        EXPECT_EQ(played.right, expected.right) << name << " differs on the right";
     }
 }
 
@@ -616,6 +629,20 @@ TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndSta
         << "the instruments no tune uses were already in memory, or their reading went uncounted";
 }
 
+// Goes into a folder for as long as it lives, and back to where the test was
+// however the test ends, so that a failing assertion leaves no later test in
+// a folder that is gone.
+class InFolder {
+public:
+    explicit InFolder(const QString &folder) : entered(QDir::setCurrent(folder)) {}
+    ~InFolder() { QDir::setCurrent(startedIn); }
+    InFolder(const InFolder &) = delete;
+    InFolder &operator=(const InFolder &) = delete;
+
+    const QString startedIn = QDir::currentPath();
+    const bool entered;
+};
+
 // The game and its probes hand the desktop services the run folder once; the
 // tunes, the help and the instruments the sequencer reads ahead must all come
 // from it, wherever the program was started. A probe whose sequencer read them
@@ -623,20 +650,22 @@ TEST(BuiltTunesTest, EveryInstrumentOfTheTunesIsInMemoryBeforeTheFirstTuneAndSta
 TEST(DesktopServicesTest, TheRunFolderGivenOnceServesTheTunesTheHelpAndTheInstruments)
 {
     QTemporaryDir elsewhere;
-    const QString startedIn = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    {
-        DesktopServices desktop(QStringLiteral(RUN_DIR), platform::FluidSynthDevice::Output::Offline);
-        EXPECT_EQ(desktop.services.runFolder, QDir(QStringLiteral(RUN_DIR)));
-        ASSERT_TRUE(desktop.sequencer.waitUntilReady());
-        const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
-        for (const char *tune : {"0.MID", "14.MID", "31C.MID", "74.MID"}) {
-            render(desktop.sequencer, builtTune(QString::fromLatin1(tune)), 1.0);
-            EXPECT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
-                << tune << ": an instrument was read from the soundfont while the tune played";
-        }
+    const InFolder startedElsewhere(elsewhere.path());
+    ASSERT_TRUE(startedElsewhere.entered);
+    DesktopServices desktop(QStringLiteral(RUN_DIR), platform::FluidSynthDevice::Output::Offline);
+    ASSERT_TRUE(desktop.sequencer.waitUntilReady());
+    const int readsAtStart = platform::FluidSynthDevice::soundFontOpenings();
+    for (const char *tune : {"0.MID", "14.MID", "31C.MID", "74.MID"}) {
+        render(desktop.sequencer, builtTune(QString::fromLatin1(tune)), 1.0);
+        EXPECT_EQ(platform::FluidSynthDevice::soundFontOpenings(), readsAtStart)
+            << tune << ": an instrument was read from the soundfont while the tune played";
     }
-    QDir::setCurrent(startedIn);
+
+    Program program(desktop.services);
+    program.zuno.mnuShowHelp->click();
+    ASSERT_NE(desktop.help.window(), nullptr);
+    EXPECT_TRUE(desktop.help.window()->toPlainText().contains(QStringLiteral("How to play")))
+        << desktop.help.window()->toPlainText().toStdString();
 }
 
 // Under a tune's name in the run folder there may sit what is no tune: a link

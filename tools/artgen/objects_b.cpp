@@ -411,8 +411,9 @@ const QRect KioskOutline(9, 12, 31, 28); // roof to foot
 // A police kiosk on the town square, its foot on the paving at 40 once it
 // stands: cream walls under a bottle-green roof whose fascia carries its name,
 // a green-and-cream chequered band, a counter window and a green door with a
-// gold star. Every part lies on whole pixels, and the kiosk only ever moves by
-// whole pixels, so the sign stays sharp at ratio 1. `lit` lights the window.
+// gold star. The walls, band, window, door and roof lie on whole pixels (the
+// star alone is a smooth shape), and the kiosk only ever moves by whole
+// pixels, so the sign stays sharp at ratio 1. `lit` lights the window.
 void drawPoliceKiosk(QPainter &p, bool lit)
 {
     const QColor green(28, 110, 70), darkGreen(16, 72, 44), cream(250, 244, 226), gold(250, 196, 40);
