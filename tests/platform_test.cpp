@@ -452,7 +452,8 @@ TEST(FluidSynthTest, ANewTuneReplacesTheOldOneFromItsBeginning)
 
 TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
 {
-    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR), QStringLiteral("/nonexistent/none.sf2"));
+    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR),
+                            FluidSynthDevice::SoundFontFile{QStringLiteral("/nonexistent/none.sf2")});
     EXPECT_FALSE(device.waitUntilReady());
     EXPECT_TRUE(device.open(oneNoteMidi(1)));
     device.play();
@@ -477,7 +478,8 @@ TEST(FluidSynthTest, DestroyingTheDeviceDoesNotWaitForALoaderHeldUpInTheSoundfon
     ASSERT_EQ(::mkfifo(stalled.constData(), 0600), 0);
     const int openingsBefore = FluidSynthDevice::soundFontOpenings();
     {
-        FluidSynthDevice device(FluidSynthDevice::Output::Offline, folder.path(), QString::fromLocal8Bit(stalled));
+        FluidSynthDevice device(FluidSynthDevice::Output::Offline, folder.path(),
+                                FluidSynthDevice::SoundFontFile{QString::fromLocal8Bit(stalled)});
         // The loader is held up from the moment it opens the soundfont.
         while (FluidSynthDevice::soundFontOpenings() == openingsBefore)
             QThread::msleep(1);

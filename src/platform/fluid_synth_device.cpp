@@ -220,7 +220,7 @@ FluidSynthDevice::Engine::~Engine()
     delete_fluid_settings(settings);
 }
 
-FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, const QString &soundFont)
+FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, const SoundFontFile &soundFont)
     : FluidSynthDevice(output == Output::Speakers ? std::make_unique<DesktopSoundOutput>(
                                                         SampleRate, PeriodFrames, Periods, ServerBufferFrames, LatestStart)
                                                   : nullptr,
@@ -229,7 +229,7 @@ FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, con
 }
 
 FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &tuneFolder,
-                                   const QString &soundFont)
+                                   const SoundFontFile &soundFont)
     : engine(std::make_shared<Engine>(std::move(output)))
 {
     // The synthesizer and the soundfont come up on a thread of their own: the
@@ -239,7 +239,8 @@ FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QS
     // engine, and nothing ever waits for them: a soundfont on a slow or stalled
     // disk, or a sound server that does not answer, may take any time, and
     // closing the game must not.
-    std::thread(&Engine::load, engine, soundFont.isEmpty() ? defaultSoundFont() : soundFont, tuneFolder).detach();
+    std::thread(&Engine::load, engine, soundFont.path.isEmpty() ? defaultSoundFont() : soundFont.path, tuneFolder)
+        .detach();
     if (engine->output)
         std::thread(&Engine::keepOutput, engine).detach();
 }
