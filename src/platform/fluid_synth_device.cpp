@@ -165,7 +165,8 @@ struct FluidSynthDevice::Engine {
         OpeningWanted,   // and a tune started meanwhile: should it fail, it is tried again
         Open,
         Resting,         // open, and silent for RestFrames: the keeper closes it
-        Stalled,         // open, but no longer asking for frames, or its server lost: closed and opened anew
+        Stalled,         // open, but found gone when a tune started (no longer asking for frames, or its
+                         // server lost): it renders nothing more, and is closed and opened anew for the tune
         Closing,         // the keeper closes it; it renders nothing more
         ClosingWanted,   // and a tune started meanwhile: opened anew once closed, the tune whole in it
     };
@@ -174,8 +175,7 @@ struct FluidSynthDevice::Engine {
     bool outputRenders() const
     {
         return outputState == OutputState::Opening || outputState == OutputState::OpeningWanted ||
-               outputState == OutputState::Open || outputState == OutputState::Resting ||
-               outputState == OutputState::Stalled;
+               outputState == OutputState::Open || outputState == OutputState::Resting;
     }
     std::condition_variable outputChange;
     using Clock = std::chrono::steady_clock;
