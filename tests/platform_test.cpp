@@ -708,6 +708,20 @@ TEST_F(SoundOutputTest, AnOutputThatStoppedAskingForFramesOrLostItsServerIsOpene
     }
 }
 
+// A tune whose output asks for its first frames only after more than a second
+// would answer a click long past, or sound over the next one: it is dropped,
+// and the next tune is heard as ever.
+TEST_F(SoundOutputTest, ATuneThatCannotBeginToSoundWithinASecondIsDroppedRatherThanHeardLate)
+{
+    start(oneNoteMidi(2, 19));
+    stream->waitFor(stream->openings, 1);
+    std::this_thread::sleep_for(FluidSynthDevice::LatestStart + std::chrono::milliseconds(200));
+    EXPECT_EQ(loudest(pullPeriods(20)), 0.0f) << "the tune was heard late";
+    EXPECT_FALSE(device->isPlaying());
+    start(oneNoteMidi(2));
+    expectWhole(pullUntilClosed(), oneNoteMidi(2), "the tune after the one dropped");
+}
+
 // A sound server that does not answer holds the output's opening; closing the
 // game must not wait for it (a device that waited would hang here), and once
 // the server answers, the output it opened is closed again.
