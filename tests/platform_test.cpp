@@ -455,7 +455,8 @@ TEST(FluidSynthTest, ANewTuneReplacesTheOldOneFromItsBeginning)
 
 TEST(FluidSynthTest, WithoutASoundfontOrWithBadBytesItStaysSilent)
 {
-    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR), QStringLiteral("/nonexistent/none.sf2"));
+    FluidSynthDevice device(FluidSynthDevice::Output::Offline, QStringLiteral(RUN_DIR),
+                            FluidSynthDevice::SoundFontFile{QStringLiteral("/nonexistent/none.sf2")});
     EXPECT_FALSE(device.waitUntilReady());
     EXPECT_TRUE(device.open(oneNoteMidi(1)));
     device.play();
@@ -480,7 +481,8 @@ TEST(FluidSynthTest, DestroyingTheDeviceDoesNotWaitForALoaderHeldUpInTheSoundfon
     ASSERT_EQ(::mkfifo(stalled.constData(), 0600), 0);
     const int openingsBefore = FluidSynthDevice::soundFontOpenings();
     {
-        FluidSynthDevice device(FluidSynthDevice::Output::Offline, folder.path(), QString::fromLocal8Bit(stalled));
+        FluidSynthDevice device(FluidSynthDevice::Output::Offline, folder.path(),
+                                FluidSynthDevice::SoundFontFile{QString::fromLocal8Bit(stalled)});
         // The loader is held up from the moment it opens the soundfont.
         while (FluidSynthDevice::soundFontOpenings() == openingsBefore)
             QThread::msleep(1);
@@ -496,6 +498,14 @@ TEST(FluidSynthTest, DestroyingTheDeviceDoesNotWaitForALoaderHeldUpInTheSoundfon
 
 namespace {
 
+float loudest(const Stereo &sound)
+{
+    float level = 0;
+    for (const std::vector<float> *channel : {&sound.left, &sound.right})
+        for (float x : *channel)
+            level = std::max(level, std::fabs(x));
+    return level;
+}
 
 } // namespace
 
@@ -514,6 +524,15 @@ protected:
         device->close();
         ASSERT_TRUE(device->open(midi));
         device->play();
+    }
+
+    // The next periods the output plays, as many as it plays before it is closed.
+    Stereo pullPeriods(int periods)
+    {
+        Stereo played;
+        for (int i = 0; i < periods; ++i)
+            stream->pull(FluidSynthDevice::PeriodFrames, played.left, played.right);
+        return played;
     }
 
     // What the output played from its opening until the device closed it.
@@ -621,11 +640,7 @@ TEST_F(SoundOutputTest, ATuneStartedWhileTheOutputClosesBeginsWholeInTheNextOne)
         stream->pull(FluidSynthDevice::PeriodFrames, first.left, first.right);
     expectWhole(first, oneNoteMidi(1), "the tune before");
     start(oneNoteMidi(2, 19));
-    Stereo intoTheClosing;
-    for (int i = 0; i < 20; ++i)
-        stream->pull(FluidSynthDevice::PeriodFrames, intoTheClosing.left, intoTheClosing.right);
-    EXPECT_EQ(*std::max_element(intoTheClosing.left.begin(), intoTheClosing.left.end()), 0.0f)
-        << "the closing stream took the new tune's beginning";
+    EXPECT_EQ(loudest(pullPeriods(20)), 0.0f) << "the closing stream took the new tune's beginning";
     stream->steer([](auto &s) { s.holdClosing = false; });
     stream->waitFor(stream->openings, 2);
     expectWhole(pullUntilClosed(), oneNoteMidi(2, 19), "the tune started while the output closed");
@@ -649,26 +664,65 @@ TEST_F(SoundOutputTest, WithoutASoundServerEachTuneTriesOnceAndTheFirstAfterItCo
 }
 
 // A sound server killed or restarted under an open output leaves it asking for
-// nothing more; the next tune must not start into it but into a new one.
-TEST_F(SoundOutputTest, AnOutputThatStoppedAskingForFramesIsOpenedAnewForTheNextTune)
+// nothing more, or the output learns that its server ended it. The next tune
+// must not start into it, not even while it is still pulled on its way out,
+// where its beginning would be lost, but whole into a new one.
+TEST_F(SoundOutputTest, AnOutputThatStoppedAskingForFramesOrLostItsServerIsOpenedAnewForTheNextTune)
 {
-    start(oneNoteMidi(16));
-    stream->waitFor(stream->openings, 1);
-    Stereo cutShort;
-    for (int i = 0; i < 20; ++i)
-        stream->pull(FluidSynthDevice::PeriodFrames, cutShort.left, cutShort.right);
-    // The offline device plays as far and is cut off as well.
-    reference.close();
-    reference.open(oneNoteMidi(16));
-    reference.play();
-    Stereo sameStart = cutShort;
-    reference.render(sameStart.left.data(), sameStart.right.data(), int(sameStart.left.size()));
-    EXPECT_EQ(sameStart.left, cutShort.left);
-    std::this_thread::sleep_for(FluidSynthDevice::StalledOutput + std::chrono::milliseconds(200));
+    struct Case {
+        const char *what;
+        std::chrono::milliseconds untilTheNextClick;   // with no frame asked for
+        bool serverEndsTheStream;
+    };
+    const Case cases[] = {
+        {"an output that stopped asking for frames", FluidSynthDevice::StalledOutput + std::chrono::milliseconds(200),
+         false},
+        {"an output whose server ended it", FluidSynthDevice::StalledOutput / 2, true},
+    };
+    int opened = 0;
+    for (const Case &gone : cases) {
+        start(oneNoteMidi(16));
+        stream->waitFor(stream->openings, ++opened);
+        const Stereo cutShort = pullPeriods(20);
+        // The offline device plays as far and is cut off as well.
+        reference.close();
+        reference.open(oneNoteMidi(16));
+        reference.play();
+        Stereo sameStart = cutShort;
+        reference.render(sameStart.left.data(), sameStart.right.data(), int(sameStart.left.size()));
+        EXPECT_EQ(sameStart.left, cutShort.left) << gone.what;
+        // Only an output that the keeper has marked open is asked whether it
+        // is lost; the pause before the click leaves it time enough for that.
+        stream->steer([&](auto &s) {
+            s.lost = gone.serverEndsTheStream;
+            s.holdClosing = true;
+        });
+        std::this_thread::sleep_for(gone.untilTheNextClick);
+        start(oneNoteMidi(2, 19));
+        const Stereo intoTheGone = pullPeriods(20);
+        ASSERT_EQ(intoTheGone.left.size(), 20u * FluidSynthDevice::PeriodFrames)
+            << gone.what << " is still pulled while it closes";
+        // Asserted: with the tune in the old stream, no new one would ever open.
+        ASSERT_EQ(loudest(intoTheGone), 0.0f) << gone.what << " took the new tune's beginning";
+        stream->steer([](auto &s) { s.holdClosing = false; });
+        stream->waitFor(stream->openings, ++opened);
+        EXPECT_EQ(stream->closings, opened - 1) << gone.what;
+        expectWhole(pullUntilClosed(), oneNoteMidi(2, 19), gone.what);
+    }
+}
+
+// A tune whose output asks for its first frames only after more than a second
+// would answer a click long past, or sound over the next one: it is dropped,
+// and the next tune is heard as ever.
+TEST_F(SoundOutputTest, ATuneThatCannotBeginToSoundWithinASecondIsDroppedRatherThanHeardLate)
+{
     start(oneNoteMidi(2, 19));
-    stream->waitFor(stream->openings, 2);
-    EXPECT_EQ(stream->closings, 1);
-    expectWhole(pullUntilClosed(), oneNoteMidi(2, 19), "the tune after the stall");
+    stream->waitFor(stream->openings, 1);
+    std::this_thread::sleep_for(FluidSynthDevice::LatestStart + std::chrono::milliseconds(200));
+    EXPECT_EQ(loudest(pullPeriods(20)), 0.0f) << "the tune was heard late";
+    EXPECT_FALSE(device->isPlaying());
+    start(oneNoteMidi(2));
+    expectWhole(pullUntilClosed(), oneNoteMidi(2), "the tune after the one dropped");
 }
 
 // A sound server that does not answer holds the output's opening; closing the

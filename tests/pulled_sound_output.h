@@ -26,6 +26,10 @@ public:
         bool refuse = false;      // no sound server: nothing opens
         bool holdOpening = false; // an opening waits, as for a server slow to answer
         bool holdClosing = false; // a closing waits, with the stream still pulled meanwhile
+        // The server has ended the open stream, which may still be pulled; a
+        // stream opened anew is the server's again. Read under the device's
+        // lock, which a pull takes inside this one, so not under this one.
+        std::atomic<bool> lost = false;
 
         // Waits until the counter (one of the above) has reached count.
         void waitFor(const std::atomic<int> &counter, int count)
@@ -64,6 +68,7 @@ public:
         if (stream->refuse)
             return false;
         stream->render = std::move(render);
+        stream->lost = false;
         ++stream->openings;
         stream->changed.notify_all();
         return true;
@@ -82,6 +87,8 @@ public:
         ++stream->closings;
         stream->changed.notify_all();
     }
+
+    bool lost() const override { return stream->lost; }
 
 private:
     std::shared_ptr<Stream> stream;

@@ -165,7 +165,8 @@ struct FluidSynthDevice::Engine {
         OpeningWanted,   // and a tune started meanwhile: should it fail, it is tried again
         Open,
         Resting,         // open, and silent for RestFrames: the keeper closes it
-        Stalled,         // open, but no longer asking for frames, or its server lost: closed and opened anew
+        Stalled,         // open, but found gone when a tune started (no longer asking for frames, or its
+                         // server lost): it renders nothing more, and is closed and opened anew for the tune
         Closing,         // the keeper closes it; it renders nothing more
         ClosingWanted,   // and a tune started meanwhile: opened anew once closed, the tune whole in it
     };
@@ -174,8 +175,7 @@ struct FluidSynthDevice::Engine {
     bool outputRenders() const
     {
         return outputState == OutputState::Opening || outputState == OutputState::OpeningWanted ||
-               outputState == OutputState::Open || outputState == OutputState::Resting ||
-               outputState == OutputState::Stalled;
+               outputState == OutputState::Open || outputState == OutputState::Resting;
     }
     std::condition_variable outputChange;
     using Clock = std::chrono::steady_clock;
@@ -220,7 +220,7 @@ FluidSynthDevice::Engine::~Engine()
     delete_fluid_settings(settings);
 }
 
-FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, const QString &soundFont)
+FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, const SoundFontFile &soundFont)
     : FluidSynthDevice(output == Output::Speakers ? std::make_unique<DesktopSoundOutput>(
                                                         SampleRate, PeriodFrames, Periods, ServerBufferFrames, LatestStart)
                                                   : nullptr,
@@ -229,7 +229,7 @@ FluidSynthDevice::FluidSynthDevice(Output output, const QString &tuneFolder, con
 }
 
 FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &tuneFolder,
-                                   const QString &soundFont)
+                                   const SoundFontFile &soundFont)
     : engine(std::make_shared<Engine>(std::move(output)))
 {
     // The synthesizer and the soundfont come up on a thread of their own: the
@@ -239,7 +239,8 @@ FluidSynthDevice::FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QS
     // engine, and nothing ever waits for them: a soundfont on a slow or stalled
     // disk, or a sound server that does not answer, may take any time, and
     // closing the game must not.
-    std::thread(&Engine::load, engine, soundFont.isEmpty() ? defaultSoundFont() : soundFont, tuneFolder).detach();
+    std::thread(&Engine::load, engine, soundFont.path.isEmpty() ? defaultSoundFont() : soundFont.path, tuneFolder)
+        .detach();
     if (engine->output)
         std::thread(&Engine::keepOutput, engine).detach();
 }

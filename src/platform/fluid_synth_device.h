@@ -19,12 +19,18 @@ namespace platform {
 class FluidSynthDevice : public SequencerDevice {
 public:
     enum class Output { Speakers, Offline };
+    // A soundfont other than the desktop's default General MIDI one (none
+    // given: the default). A type of its own, so that a soundfont's path can
+    // never be handed in as the tune folder, nor the other way round.
+    struct SoundFontFile {
+        QString path;
+    };
 
-    // tuneFolder: the folder the tunes are played from, whose instruments are
-    // read ahead; soundFont empty: the desktop's default General MIDI soundfont.
-    FluidSynthDevice(Output output, const QString &tuneFolder, const QString &soundFont = {});
+    // tuneFolder: the folder the tunes are played from, whose instruments are read ahead.
+    FluidSynthDevice(Output output, const QString &tuneFolder, const SoundFontFile &soundFont = {});
     // Sounds through the given output (none: offline).
-    FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &tuneFolder, const QString &soundFont = {});
+    FluidSynthDevice(std::unique_ptr<SoundOutput> output, const QString &tuneFolder,
+                     const SoundFontFile &soundFont = {});
     ~FluidSynthDevice() override;
     FluidSynthDevice(const FluidSynthDevice &) = delete;
     FluidSynthDevice &operator=(const FluidSynthDevice &) = delete;
