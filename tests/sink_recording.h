@@ -89,12 +89,19 @@ public:
     }
 
     // Seconds from the given moment to the first frame after it that sounds.
+    // A caller polls it while the recording grows, under the lock the reader
+    // needs: each call goes on from the frame the last one stopped at, which
+    // for the same moment or a later one has nothing before it (a frame's
+    // moment only ever moves earlier, as its run's beginning does).
     std::optional<double> firstSoundAfter(Clock::time_point moment)
     {
         std::lock_guard guard(lock);
-        for (long frame = 0; frame < long(left.size()); ++frame)
-            if (sounds(frame) && momentOf(frame) > moment)
-                return std::chrono::duration<double>(momentOf(frame) - moment).count();
+        if (moment < searchedAfter)
+            searchedUpTo = 0;
+        searchedAfter = moment;
+        for (; searchedUpTo < long(left.size()); ++searchedUpTo)
+            if (sounds(searchedUpTo) && momentOf(searchedUpTo) > moment)
+                return std::chrono::duration<double>(momentOf(searchedUpTo) - moment).count();
         return std::nullopt;
     }
 
@@ -166,4 +173,7 @@ private:
     std::vector<float> left, right;
     long lastSoundFrame = -1;
     std::vector<Run> runs;
+    // Where firstSoundAfter stopped, and for which moment.
+    Clock::time_point searchedAfter = Clock::time_point::min();
+    long searchedUpTo = 0;
 };
