@@ -222,7 +222,12 @@ bool PulseSoundOutput::connectStream(const Deadline &deadline)
     pa_stream_set_write_callback(stream, &PulseSoundOutput::onWritable, this);
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(size_t(bufferFrames) * FrameBytes);
+    // PipeWire's PulseAudio service runs its graph in steps of a quarter of
+    // the buffer a stream asks for: with 1024 frames (steps of 256) the
+    // stream ran dry every 0.6 s into a null sink there, with twice as many
+    // not once. The first frames go out at once either way.
+    const size_t frames = size_t(bufferFrames) * (keepStream ? 2 : 1);
+    buffer.tlength = uint32_t(frames * FrameBytes);
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
