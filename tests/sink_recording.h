@@ -16,8 +16,10 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,18 +30,21 @@ public:
     // A sample above half a step of 16-bit sound and a little more is sound.
     static constexpr float SilenceLevel = 2.0f / 32768;
 
-    SinkRecording()
+    // latency: what the recorder asks of the server, in milliseconds.
+    explicit SinkRecording(int latency)
     {
+        const std::string latencyOption = "--latency-msec=" + std::to_string(latency);
         int ends[2];
         if (::pipe(ends) != 0)
             return;
         recorder = ::fork();
         if (recorder == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(ends[1], STDOUT_FILENO);
             ::close(ends[0]);
             ::close(ends[1]);
             ::execlp("parec", "parec", "--raw", "--format=float32le", "--channels=2", "--rate=44100",
-                     "--latency-msec=2", "--device=@DEFAULT_MONITOR@", static_cast<char *>(nullptr));
+                     latencyOption.c_str(), "--device=@DEFAULT_MONITOR@", static_cast<char *>(nullptr));
             ::_exit(127);
         }
         ::close(ends[1]);

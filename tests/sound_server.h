@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <sys/prctl.h>
 
 enum class SoundServerFamily { PulseAudio, PipeWire };
 
@@ -53,6 +54,14 @@ public:
                 found.push_back(family);
         return found;
     }
+
+    // The latency, in milliseconds, for a recorder of the sink's monitor
+    // (SinkRecording). PulseAudio's null sink gives its monitor's frames at
+    // once however small the latency, and 2 ms keeps their moments within
+    // that. PipeWire runs its whole graph in steps of the smallest latency
+    // any stream asks for: at 2 ms (steps of 128 frames) the recorder would
+    // set the pace the game plays at; at 20 ms it leaves it to the game.
+    int recorderLatency() const { return family == Family::PulseAudio ? 2 : 20; }
 
     // Where clients reach it: the value for PULSE_SERVER.
     QString address() const { return QStringLiteral("unix:") + runtime.path() + QStringLiteral("/pulse/native"); }
@@ -98,7 +107,8 @@ public:
     }
 
     // Ends the game's connections, as a server that restarts does, but keeps
-    // its sink running; false when the server holds none.
+    // its sink running, and returns once the server has ended them; false
+    // when the server holds none, or still lists them after 5 s.
     bool dropTheGame()
     {
         const std::optional<QJsonArray> clients = ofTheGame(QStringLiteral("clients"));
@@ -106,10 +116,11 @@ public:
             return false;
         for (const QJsonValue &client : *clients) {
             // PulseAudio ends a client only through its command line, which
-            // pacmd speaks. PipeWire's PulseAudio service has none; it ends a
-            // client whose own connection to the graph is ended, and pw-cli
-            // destroys that connection's object there. The game's client sees
-            // its connection ended by the server either way.
+            // pacmd speaks, and has ended it when pacmd returns. PipeWire's
+            // PulseAudio service has no such command line; it ends a client
+            // whose own connection to the graph is ended, which pw-cli
+            // destroys there, a moment after pw-cli returns. The game's
+            // client sees its connection ended by the server either way.
             const bool ended = family == Family::PulseAudio
                                    ? run(QStringLiteral("pacmd"),
                                          {QStringLiteral("kill-client"), QString::number(client[QStringLiteral("index")].toInt())})
@@ -119,7 +130,13 @@ public:
             if (!ended)
                 return false;
         }
-        return true;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::optional<QJsonArray> left = ofTheGame(QStringLiteral("clients"));
+            if (left && left->isEmpty())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
     }
 
     // The processes of the running server, its session bus included.
@@ -253,6 +270,8 @@ private:
         process->setProcessEnvironment(privateEnvironment());
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setStandardOutputFile(runtime.filePath(program + QStringLiteral(".log")));
+        // A test killed at its time limit takes its server with it.
+        process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         process->start(program, arguments);
         processes.push_back(std::move(process));
         return *processes.back();

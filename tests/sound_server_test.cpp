@@ -291,7 +291,7 @@ protected:
 // keeps the server at work with it.
 TEST_P(RealSoundServerTest, ATuneReachesTheSinkAsRenderedAndAtRestTheGameHoldsNothingOnTheServer)
 {
-    auto sink = std::make_unique<SinkRecording>();
+    auto sink = std::make_unique<SinkRecording>(server->recorderLatency());
     ASSERT_TRUE(sink->recording()) << "parec (pulseaudio-utils) records nothing from the sink";
     FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
@@ -345,7 +345,7 @@ TEST_P(RealSoundServerTest, AServerThatIsNotRunningIsNeitherFrozenNorThawed)
 // its ALSA driver reaches the same server through ALSA's PulseAudio plugin.
 TEST_P(RealSoundServerTest, TheDriversThatStandInForTheClientPlayATuneAsRendered)
 {
-    SinkRecording sink;
+    SinkRecording sink(server->recorderLatency());
     ASSERT_TRUE(sink.recording());
     FluidSynthDevice device(std::make_unique<platform::FluidSoundOutput>(
                                 FluidSynthDevice::SampleRate, FluidSynthDevice::PeriodFrames, FluidSynthDevice::Periods),
@@ -361,14 +361,14 @@ TEST_P(RealSoundServerTest, AfterTheServerIsKilledMidTuneAndStartedAgainTheNextT
     FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
     {
-        SinkRecording sink;
+        SinkRecording sink(server->recorderLatency());
         ASSERT_TRUE(sink.recording());
         playUntilHeard(device, sink, "0.MID");
         QTest::qWait(300);
         server->kill();
     }
     ASSERT_EQ(server->start(), "");
-    SinkRecording sink;
+    SinkRecording sink(server->recorderLatency());
     ASSERT_TRUE(sink.recording());
     expectHeardWhole(device, sink, "5.MID", "the tune after the server's return");
 }
@@ -381,7 +381,7 @@ TEST_P(RealSoundServerTest, ATuneStartedTheMomentTheServerDroppedTheGameIsHeard)
 {
     FluidSynthDevice device(FluidSynthDevice::Output::Speakers, QStringLiteral(RUN_DIR));
     ASSERT_TRUE(device.waitUntilReady());
-    SinkRecording sink;
+    SinkRecording sink(server->recorderLatency());
     ASSERT_TRUE(sink.recording());
     playUntilHeard(device, sink, "0.MID");
     // The connection ends while the server answers the command, and the next
@@ -420,7 +420,7 @@ TEST_P(FrozenServerTest, TheWindowAnswersATuneThatCannotStartInASecondIsDroppedA
         z.Timer3.fire();
     };
 
-    SinkRecording sink;
+    SinkRecording sink(server->recorderLatency());
     ASSERT_TRUE(sink.recording());
     // Tiles 1, 3 and 5 begin three pairs: each plays its pair's opening phrase.
     Clock::time_point clicked = Clock::now();
