@@ -305,11 +305,17 @@ TEST_P(RealSoundServerTest, ATuneReachesTheSinkAsRenderedAndAtRestTheGameHoldsNo
     const bool rests = waitUntil([&] { return server->gameStreamsAtWork() == 0; }, 10s);
     const double restedAfter = std::chrono::duration<double>(Clock::now() - ended).count();
     EXPECT_TRUE(rests) << "streams of the game at work on the server: " << server->gameStreamsAtWork();
-    EXPECT_LT(restedAfter, 1.5) << "seconds from the sink's last sound until the game's stream rested";
+    // Measured with every core busy (all the tests at once beside another
+    // build): 1.08-1.21 s on either server. A stream that is never closed
+    // never rests.
+    EXPECT_LT(restedAfter, 2.5) << "seconds from the sink's last sound until the game's stream rested";
     expectHeardAsRendered(*sink, started, midi, "the match tune of pair 5");
     // The recording keeps the server at work; the game itself should not be.
+    // Measured with every core busy: 0.05-0.08 % on PulseAudio, 0.32-0.84 %
+    // on PipeWire (the paused stream it keeps there); a stream left open
+    // takes 7-11 %.
     sink.reset();
-    EXPECT_LT(cpuPercentOver(3s), 1.0) << "the game's CPU at rest, in % of a core";
+    EXPECT_LT(cpuPercentOver(3s), 3.0) << "the game's CPU at rest, in % of a core";
 }
 
 // A signal to process 0 goes to the sender's own process group: a freeze of a
@@ -435,7 +441,12 @@ TEST_P(FrozenServerTest, TheWindowAnswersATuneThatCannotStartInASecondIsDroppedA
     click.start();
     clicked = Clock::now();
     turn(3);
-    EXPECT_LT(click.elapsed(), 100) << "ms the tile's click took";
+    // The click and the window's events, measured with every core busy (all
+    // the tests at once beside another build), on either server: a click took
+    // 0-7 ms, and the longest gap between events was 21-238 ms. A window that
+    // waited for the frozen server would wait at least the second after
+    // which the game gives up on it.
+    EXPECT_LT(click.elapsed(), 500) << "ms the tile's click took";
     qint64 longestGap = 0;
     QElapsedTimer sinceTick;
     sinceTick.start();
@@ -444,7 +455,7 @@ TEST_P(FrozenServerTest, TheWindowAnswersATuneThatCannotStartInASecondIsDroppedA
     ticks.start(20);
     QTest::qWait(int(std::chrono::milliseconds(c.frozen).count()));
     ticks.stop();
-    EXPECT_LT(longestGap, 250) << "ms the window went without an event";
+    EXPECT_LT(longestGap, 600) << "ms the window went without an event";
 
     ASSERT_TRUE(server->thaw());
     const Clock::time_point thawed = Clock::now();
