@@ -15,6 +15,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -349,8 +351,17 @@ TEST_P(RealSoundServerTest, AServerThatIsNotRunningIsNeitherFrozenNorThawed)
 
 // FluidSynth's own drivers stand in where no PulseAudio server answers; here
 // its ALSA driver reaches the same server through ALSA's PulseAudio plugin.
+// PulseAudio's package makes that plugin ALSA's default, and a machine
+// without it (a PipeWire desktop) has another, so the test says it itself.
 TEST_P(RealSoundServerTest, TheDriversThatStandInForTheClientPlayATuneAsRendered)
 {
+    QTemporaryDir alsa;
+    QFile pulseAsDefault(alsa.filePath(QStringLiteral("pulse-as-default.conf")));
+    ASSERT_TRUE(pulseAsDefault.open(QIODevice::WriteOnly));
+    pulseAsDefault.write("pcm.!default { type pulse }\nctl.!default { type pulse }\n");
+    pulseAsDefault.close();
+    qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + pulseAsDefault.fileName().toLocal8Bit());
+    const auto restore = qScopeGuard([] { qunsetenv("ALSA_CONFIG_PATH"); });
     SinkRecording sink(server->recorderLatency());
     ASSERT_TRUE(sink.recording());
     FluidSynthDevice device(std::make_unique<platform::FluidSoundOutput>(
