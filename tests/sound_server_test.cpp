@@ -412,7 +412,9 @@ TEST_P(RealSoundServerTest, ATuneStartedTheMomentTheServerDroppedTheGameIsHeard)
     ASSERT_TRUE(sink.recording());
     playUntilHeard(device, sink, "0.MID");
     // The connection ends while the server answers the command, and the next
-    // tune starts as soon as it has.
+    // tune starts as soon as it has. PulseAudio's command line ends the
+    // game's client; PipeWire has none, and its PulseAudio service ends the
+    // client once pw-cli has destroyed the client's connection to the graph.
     ASSERT_TRUE(server->dropTheGame());
     expectHeardWhole(device, sink, "5.MID", "the tune after the dropped connection");
 }
@@ -420,7 +422,12 @@ TEST_P(RealSoundServerTest, ATuneStartedTheMomentTheServerDroppedTheGameIsHeard)
 // A server that stops answering (stopped, or swapping) while the player turns
 // tiles: the window goes on as ever, a tune that cannot start within a second
 // of its click is dropped, not heard late when the server wakes, and nothing of
-// the game stays on the server once it has woken.
+// the game stays on the server once it has woken. PulseAudio is frozen whole,
+// one process; PipeWire as a stalled machine would stall it, both the
+// PulseAudio service that answers the game and the graph that plays into the
+// sink, while its session manager goes on with nothing to do. On PipeWire the
+// game rests with a paused stream, so a click there resumes a stream rather
+// than opening one.
 struct FreezeCase {
     const char *what;
     bool whilePlaying;   // frozen while a phrase sounds, or with the game at rest
