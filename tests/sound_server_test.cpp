@@ -206,7 +206,10 @@ protected:
                                       const char *what, double matching = 0.9)
     {
         EXPECT_LT(*sink.firstSoundAfter(started), 1.0) << what << ": seconds from its start to its first sound";
-        const auto [left, right] = sink.playedSince(started - 300ms);
+        // From its start on: the recording never reckons a frame earlier than
+        // it played, and what sounded before is the tune before it, cut off
+        // by the click or by the server.
+        const auto [left, right] = sink.playedSince(started);
         expectTheOfflineRender({left, right}, midi, what, matching);
     }
 
