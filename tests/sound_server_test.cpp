@@ -419,6 +419,15 @@ TEST_P(RealSoundServerTest, ATuneStartedTheMomentTheServerDroppedTheGameIsHeard)
     // game's client; PipeWire has none, and its PulseAudio service ends the
     // client once pw-cli has destroyed the client's connection to the graph.
     ASSERT_TRUE(server->dropTheGame());
+    // The tune before has stopped with the connection; the next starts once
+    // the sink's recording has caught up with that, still well within the
+    // second, so that what the sink plays from its start on is that tune alone.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<Clock::time_point> last = sink.lastSound();
+            return last && Clock::now() - *last > 100ms;
+        },
+        2s));
     expectHeardWhole(device, sink, "5.MID", "the tune after the dropped connection");
 }
 
