@@ -9,12 +9,13 @@
 // silence; the time from the button's release to the first sample above
 // silence that the server's default sink plays, recorded from its monitor.
 //
-// Needs a display (e.g. Xvfb) and a PulseAudio server, or PipeWire's PulseAudio
-// service, whose default sink is a null sink, plus `parec` (pulseaudio-utils).
-// From the run folder, naming the sound server's processes:
-//   cd build/game && PULSE_SERVER=unix:/path/to/pulse/native ../bench/rest_probe $(pgrep -x pulseaudio)
+// Needs a display (e.g. Xvfb). It starts a sound server of its own with a null
+// sink, as the sound tests do, of the family named: PulseAudio, or PipeWire
+// with its PulseAudio service. From the run folder:
+//   cd build/game && xvfb-run -a ../bench/rest_probe pulseaudio    (or pipewire)
 #include "bare_window.h"
 #include "sink_recording.h"
+#include "sound_server.h"
 
 #include "game/desktop_services.h"
 #include "game/program.h"
@@ -240,8 +241,9 @@ bool waitForSilence(SinkRecording &sink, double seconds, double atMost)
     return false;
 }
 
-int measure(const char *self, const std::vector<pid_t> &server)
+int measure(const char *self, SoundServer &soundServer)
 {
+    const std::vector<pid_t> server = soundServer.processIds();
     Pointer pointer;
     if (!pointer.available()) {
         std::fprintf(stderr, "needs a display with the XTest extension\n");
@@ -260,7 +262,7 @@ int measure(const char *self, const std::vector<pid_t> &server)
     // recorded monitor keeps the server at work for the recorder.
     bool introHeard = false;
     {
-        SinkRecording intro;
+        SinkRecording intro(soundServer.recorderLatency());
         if (!intro.recording()) {
             std::fprintf(stderr, "parec records nothing from the default sink's monitor\n");
             return 1;
@@ -277,7 +279,7 @@ int measure(const char *self, const std::vector<pid_t> &server)
     std::vector<double> latencies;
     int missed = 0;
     {
-        SinkRecording sink;
+        SinkRecording sink(soundServer.recorderLatency());
         sink.recording();
         for (int click = 0; click < Clicks; ++click) {
             waitForSilence(sink, SilenceBeforeClick, 60);
@@ -327,13 +329,21 @@ int main(int argc, char **argv)
         platform::displayConnected();
         return std::strcmp(argv[1], "game") == 0 ? game(app) : bare(app);
     }
-    std::vector<pid_t> server;
-    for (int i = 1; i < argc; ++i)
-        server.push_back(pid_t(std::atoi(argv[i])));
-    if (server.empty()) {
-        std::fprintf(stderr, "usage: rest_probe <pid of each sound server process>\n");
+    std::optional<SoundServerFamily> family;
+    for (SoundServerFamily candidate : {SoundServerFamily::PulseAudio, SoundServerFamily::PipeWire})
+        if (argc == 2 && QString::fromLocal8Bit(argv[1]).compare(QString::fromLatin1(SoundServer::name(candidate)), Qt::CaseInsensitive) == 0)
+            family = candidate;
+    if (!family) {
+        std::fprintf(stderr, "usage: rest_probe pulseaudio|pipewire\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
+    SoundServer server(*family);
+    if (const std::string problem = server.start(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    // The game, started from here, and the recorder reach the probe's server.
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
     return measure(argv[0], server);
 }

@@ -16,8 +16,10 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,18 +30,21 @@ public:
     // A sample above half a step of 16-bit sound and a little more is sound.
     static constexpr float SilenceLevel = 2.0f / 32768;
 
-    SinkRecording()
+    // latency: what the recorder asks of the server, in milliseconds.
+    explicit SinkRecording(int latency)
     {
+        const std::string latencyOption = "--latency-msec=" + std::to_string(latency);
         int ends[2];
         if (::pipe(ends) != 0)
             return;
         recorder = ::fork();
         if (recorder == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(ends[1], STDOUT_FILENO);
             ::close(ends[0]);
             ::close(ends[1]);
             ::execlp("parec", "parec", "--raw", "--format=float32le", "--channels=2", "--rate=44100",
-                     "--latency-msec=2", "--device=@DEFAULT_MONITOR@", static_cast<char *>(nullptr));
+                     latencyOption.c_str(), "--device=@DEFAULT_MONITOR@", static_cast<char *>(nullptr));
             ::_exit(127);
         }
         ::close(ends[1]);
@@ -89,12 +94,19 @@ public:
     }
 
     // Seconds from the given moment to the first frame after it that sounds.
+    // A caller polls it while the recording grows, under the lock the reader
+    // needs: each call goes on from the frame the last one stopped at, which
+    // for the same moment or a later one has nothing before it (a frame's
+    // moment only ever moves earlier, as its run's beginning does).
     std::optional<double> firstSoundAfter(Clock::time_point moment)
     {
         std::lock_guard guard(lock);
-        for (long frame = 0; frame < long(left.size()); ++frame)
-            if (sounds(frame) && momentOf(frame) > moment)
-                return std::chrono::duration<double>(momentOf(frame) - moment).count();
+        if (moment < searchedAfter)
+            searchedUpTo = 0;
+        searchedAfter = moment;
+        for (; searchedUpTo < long(left.size()); ++searchedUpTo)
+            if (sounds(searchedUpTo) && momentOf(searchedUpTo) > moment)
+                return std::chrono::duration<double>(momentOf(searchedUpTo) - moment).count();
         return std::nullopt;
     }
 
@@ -166,4 +178,7 @@ private:
     std::vector<float> left, right;
     long lastSoundFrame = -1;
     std::vector<Run> runs;
+    // Where firstSoundAfter stopped, and for which moment.
+    Clock::time_point searchedAfter = Clock::time_point::min();
+    long searchedUpTo = 0;
 };

@@ -1,137 +1,370 @@
-// A PulseAudio server of the test's own: its own runtime folder, one null sink
-// in the format the game sends (so what the game plays reaches the sink's
-// monitor unchanged), and nothing else. The test starts it, kills it, freezes
-// and thaws it, and asks it which streams it holds. It needs the Debian
-// packages pulseaudio and pulseaudio-utils.
+// A sound server of the test's own, of either family the game's client meets
+// on a desktop: PulseAudio itself, or PipeWire with its PulseAudio service.
+// Its own runtime, configuration and state folders, one null sink in the
+// format the game sends (so what the game plays reaches the sink's monitor
+// unchanged), and nothing else. The test starts it, kills it, freezes and
+// thaws it, ends the game's connection, and asks it which streams the game
+// holds.
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <array>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+#include <sys/prctl.h>
+
+enum class SoundServerFamily { PulseAudio, PipeWire };
 
 class SoundServer {
 public:
-    SoundServer() { QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    using Family = SoundServerFamily;
+
+    explicit SoundServer(Family family) : family(family)
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     ~SoundServer() { kill(); }
     SoundServer(const SoundServer &) = delete;
     SoundServer &operator=(const SoundServer &) = delete;
 
+    static const char *name(Family family) { return family == Family::PulseAudio ? "PulseAudio" : "PipeWire"; }
+    // The Debian packages a family's server and the tools the test drives it with come in.
+    static const char *packages(Family family)
+    {
+        return family == Family::PulseAudio ? "pulseaudio pulseaudio-utils"
+                                            : "pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon";
+    }
+    // The families whose server is on PATH, which the sound tests run against.
+    static std::vector<Family> installed()
+    {
+        std::vector<Family> found;
+        for (Family family : {Family::PulseAudio, Family::PipeWire})
+            if (!QStandardPaths::findExecutable(QString::fromLatin1(serverProgram(family))).isEmpty())
+                found.push_back(family);
+        return found;
+    }
+
+    // The latency, in milliseconds, for a recorder of the sink's monitor
+    // (SinkRecording). PulseAudio's null sink gives its monitor's frames at
+    // once however small the latency, and 2 ms keeps their moments within
+    // that. PipeWire runs its whole graph in steps of the smallest latency
+    // any stream asks for: at 2 ms (steps of 128 frames) the recorder would
+    // set the pace the game plays at; at 20 ms it leaves it to the game.
+    int recorderLatency() const { return family == Family::PulseAudio ? 2 : 20; }
+
     // Where clients reach it: the value for PULSE_SERVER.
     QString address() const { return QStringLiteral("unix:") + runtime.path() + QStringLiteral("/pulse/native"); }
 
-    // Starts the server and waits until it answers: "" once it does, or what went wrong.
-    std::string start()
+    // Starts the server and waits until it answers with its null sink as the
+    // default: "" once it does, or what went wrong. What it started is ended
+    // with it either way.
+    std::string start() { return family == Family::PulseAudio ? startPulseAudio() : startPipeWire(); }
+
+    void kill()
     {
-        server.setProcessEnvironment(serverEnvironment());
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start(QStringLiteral("pulseaudio"),
-                     {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                      QStringLiteral("--system=false"), QStringLiteral("-n"),
-                      QStringLiteral("--load=module-null-sink sink_name=null rate=44100 format=float32le channels=2"),
-                      QStringLiteral("--load=module-native-protocol-unix"),
-                      QStringLiteral("--load=module-cli-protocol-unix")});
-        if (!server.waitForStarted(5000))
-            return "pulseaudio could not be started (" + server.errorString().toStdString() +
-                   "): the sound tests need the Debian packages pulseaudio and pulseaudio-utils";
+        thaw();
+        // The last started first: the PulseAudio service before the graph it
+        // serves, the session bus last.
+        while (!processes.empty()) {
+            processes.back()->kill();
+            processes.back()->waitForFinished(5000);
+            processes.pop_back();
+        }
+        frozen.fill(nullptr);
+    }
+
+    // Stops or wakes the server as a machine that stalls would; false, and no
+    // signal sent, when it is not running: the id of a process that is not
+    // running reads 0, and a signal to 0 goes to the whole process group, the
+    // test's own included. Nothing here allocates, so a forked child may call it.
+    bool freeze() { return signalTheServer(SIGSTOP); }
+    bool thaw() { return signalTheServer(SIGCONT); }
+
+    // How many streams of the game keep the server at work: on PulseAudio
+    // every one, since even a paused stream holds the sink to its short
+    // latency; on PipeWire those that play, since there the game keeps one
+    // paused between tunes. -1 when the server does not answer.
+    int gameStreamsAtWork()
+    {
+        const std::optional<QJsonArray> streams = ofTheGame(QStringLiteral("sink-inputs"));
+        if (!streams)
+            return -1;
+        int atWork = 0;
+        for (const QJsonValue &stream : *streams)
+            atWork += family == Family::PulseAudio || !stream[QStringLiteral("corked")].toBool();
+        return atWork;
+    }
+
+    // Ends the game's connections, as a server that restarts does, but keeps
+    // its sink running, and returns once the server has ended them; false
+    // when the server holds none, or still lists them after 5 s.
+    bool dropTheGame()
+    {
+        const std::optional<QJsonArray> clients = ofTheGame(QStringLiteral("clients"));
+        if (!clients || clients->isEmpty())
+            return false;
+        for (const QJsonValue &client : *clients) {
+            // PulseAudio ends a client only through its command line, which
+            // pacmd speaks, and has ended it when pacmd returns. PipeWire's
+            // PulseAudio service has no such command line; it ends a client
+            // whose own connection to the graph is ended, which pw-cli
+            // destroys there, a moment after pw-cli returns. The game's
+            // client sees its connection ended by the server either way.
+            const bool ended = family == Family::PulseAudio
+                                   ? run(QStringLiteral("pacmd"),
+                                         {QStringLiteral("kill-client"), QString::number(client[QStringLiteral("index")].toInt())})
+                                   : run(QStringLiteral("pw-cli"),
+                                         {QStringLiteral("destroy"),
+                                          client[QStringLiteral("properties")][QStringLiteral("object.id")].toString()});
+            if (!ended)
+                return false;
+        }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            if (pactl({QStringLiteral("info")}))
+            const std::optional<QJsonArray> left = ofTheGame(QStringLiteral("clients"));
+            if (left && left->isEmpty())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    // The processes of the running server, its session bus included.
+    std::vector<pid_t> processIds() const
+    {
+        std::vector<pid_t> ids;
+        for (const auto &process : processes)
+            ids.push_back(pid_t(process->processId()));
+        return ids;
+    }
+
+private:
+    static const char *serverProgram(Family family) { return family == Family::PulseAudio ? "pulseaudio" : "pipewire-pulse"; }
+
+    std::string startPulseAudio()
+    {
+        QProcess &server = launch(QStringLiteral("pulseaudio"),
+                                  {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                                   QStringLiteral("--system=false"), QStringLiteral("-n"),
+                                   QStringLiteral("--load=module-null-sink sink_name=null rate=44100 format=float32le channels=2"),
+                                   QStringLiteral("--load=module-native-protocol-unix"),
+                                   QStringLiteral("--load=module-cli-protocol-unix")});
+        if (!server.waitForStarted(5000))
+            return couldNotStart(server);
+        frozen = {&server, nullptr};
+        return answering();
+    }
+
+    // The graph (pipewire) runs at the game's rate, and the null sink too:
+    // loaded without a rate it comes up at 48 kHz even so, and the graph would
+    // resample what the game plays. The session manager (wireplumber) links
+    // streams to the sink; it needs a session bus, and gets one of its own. It
+    // looks at no device, so the desktop's sound cards stay the desktop's.
+    std::string startPipeWire()
+    {
+        const QString config = runtime.filePath(QStringLiteral("config"));
+        const QString bus = runtime.filePath(QStringLiteral("bus"));
+        writeFile(config + QStringLiteral("/pipewire/pipewire.conf.d/rate.conf"),
+                  "context.properties = {\n"
+                  "    default.clock.rate = 44100\n"
+                  "    default.clock.allowed-rates = [ 44100 ]\n"
+                  "}\n");
+        writeFile(config + QStringLiteral("/wireplumber/main.lua.d/51-no-devices.lua"),
+                  "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n");
+        writeFile(config + QStringLiteral("/wireplumber/bluetooth.lua.d/51-no-devices.lua"), "bluez_monitor.enabled = false\n");
+        // The desktop's session bus configuration would let the bus start the
+        // desktop's services on demand; this one lists none.
+        writeFile(runtime.filePath(QStringLiteral("bus.conf")),
+                  "<busconfig>\n"
+                  "  <type>session</type>\n"
+                  "  <listen>unix:path=" + bus.toUtf8() + "</listen>\n"
+                  "  <auth>EXTERNAL</auth>\n"
+                  "  <policy context=\"default\">\n"
+                  "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                  "    <allow eavesdrop=\"true\"/>\n"
+                  "    <allow own=\"*\"/>\n"
+                  "  </policy>\n"
+                  "</busconfig>\n");
+        // A server killed before leaves its sockets; PipeWire's own take care of themselves.
+        QFile::remove(bus);
+
+        QProcess &busDaemon = launch(QStringLiteral("dbus-daemon"),
+                                     {QStringLiteral("--nofork"), QStringLiteral("--config-file=") + runtime.filePath(QStringLiteral("bus.conf"))});
+        if (std::string problem = startedWith(busDaemon, bus); !problem.empty())
+            return problem;
+        // The session manager and the PulseAudio service give up at once on a graph that is not there yet.
+        QProcess &graph = launch(QStringLiteral("pipewire"), {});
+        if (std::string problem = startedWith(graph, runtime.filePath(QStringLiteral("pipewire-0"))); !problem.empty())
+            return problem;
+        QProcess &sessionManager = launch(QStringLiteral("wireplumber"), {});
+        if (!sessionManager.waitForStarted(5000))
+            return couldNotStart(sessionManager);
+        QProcess &pulse = launch(QStringLiteral("pipewire-pulse"), {});
+        if (!pulse.waitForStarted(5000))
+            return couldNotStart(pulse);
+        frozen = {&pulse, &graph};
+        if (std::string problem = answering(); !problem.empty())
+            return problem;
+        if (!run(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                           QStringLiteral("sink_name=null"), QStringLiteral("rate=44100"),
+                                           QStringLiteral("format=float32le"), QStringLiteral("channels=2")}))
+            return "the PipeWire of the test would not make a null sink";
+        // The default sink is the session manager's to keep: it takes it once it is up.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray sink;
+            if (run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("null")}) &&
+                run(QStringLiteral("pactl"), {QStringLiteral("get-default-sink")}, &sink) && sink.trimmed() == "null")
+                return {};
+            QThread::msleep(100);
+        }
+        return "the PipeWire of the test did not take its null sink as the default: " + log(sessionManager);
+    }
+
+    // Waits until the server answers a client: "" once it does, or what went wrong.
+    std::string answering()
+    {
+        QProcess &server = *frozen[0];
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (run(QStringLiteral("pactl"), {QStringLiteral("info")}))
                 return {};
             if (server.state() == QProcess::NotRunning)
                 break;
             QThread::msleep(100);
         }
-        return "pulseaudio did not answer: " + server.readAll().toStdString();
+        return server.program().toStdString() + " did not answer: " + log(server);
     }
 
-    void kill()
+    // Waits until the process has made the file it makes once it serves.
+    std::string startedWith(QProcess &process, const QString &file)
     {
-        if (server.state() == QProcess::NotRunning)
-            return;
-        thaw();
-        server.kill();
-        server.waitForFinished(5000);
-    }
-    void freeze() { ::kill(pid_t(server.processId()), SIGSTOP); }
-    void thaw() { ::kill(pid_t(server.processId()), SIGCONT); }
-
-    // How many streams of the game's client the server holds; -1 when it does not answer.
-    int gameStreams()
-    {
-        const std::optional<QList<int>> streams = ofTheGame(QStringLiteral("sink-inputs"));
-        return streams ? int(streams->size()) : -1;
-    }
-
-    // Ends the game's connections, as a server that restarts does, but keeps
-    // its sink running; false when the server holds none.
-    bool dropTheGame()
-    {
-        const std::optional<QList<int>> clients = ofTheGame(QStringLiteral("clients"));
-        if (!clients || clients->isEmpty())
-            return false;
-        // Only the server's command line, which pacmd speaks, ends a client.
-        for (int client : *clients) {
-            QProcess pacmd;
-            pacmd.setProcessEnvironment(serverEnvironment());
-            pacmd.start(QStringLiteral("pacmd"), {QStringLiteral("kill-client"), QString::number(client)});
-            if (!pacmd.waitForFinished(5000) || pacmd.exitCode() != 0)
-                return false;
+        if (!process.waitForStarted(5000))
+            return couldNotStart(process);
+        for (int attempt = 0; attempt < 100 && !QFile::exists(file); ++attempt) {
+            if (process.state() == QProcess::NotRunning)
+                return process.program().toStdString() + " ended at its start: " + log(process);
+            QThread::msleep(50);
         }
+        return QFile::exists(file) ? std::string() : process.program().toStdString() + " did not start serving: " + log(process);
+    }
+
+    std::string couldNotStart(const QProcess &process) const
+    {
+        return process.program().toStdString() + " could not be started (" + process.errorString().toStdString() +
+               "): the sound tests against " + name(family) + " need the Debian packages " + packages(family);
+    }
+
+    // A process of the server, its output kept in a file of the runtime folder.
+    QProcess &launch(const QString &program, const QStringList &arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(privateEnvironment());
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setStandardOutputFile(runtime.filePath(program + QStringLiteral(".log")));
+        // A test killed at its time limit takes its server with it.
+        process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process->start(program, arguments);
+        processes.push_back(std::move(process));
+        return *processes.back();
+    }
+
+    std::string log(const QProcess &process) const
+    {
+        QFile output(runtime.filePath(process.program() + QStringLiteral(".log")));
+        return output.open(QIODevice::ReadOnly) ? output.readAll().toStdString() : std::string();
+    }
+
+    static void writeFile(const QString &path, const QByteArray &text)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(text);
+    }
+
+    bool signalTheServer(int signal)
+    {
+        if (!frozen[0])
+            return false;   // never started, or killed
+        for (const QProcess *process : frozen)
+            if (process && process->processId() <= 0)
+                return false;
+        for (const QProcess *process : frozen)
+            if (process)
+                ::kill(pid_t(process->processId()), signal);
         return true;
     }
 
-private:
-    // The server's own home and runtime folder, where its command line's socket
-    // lies too, and nothing of the desktop it runs on: given a display, it
-    // starts a session bus on it for itself, and two servers starting at once
-    // so left one of them silent for ten seconds and more.
-    QProcessEnvironment serverEnvironment() const
+    // The server's own home, runtime, configuration and state folders (where
+    // its tools find it too), its own session bus, and nothing of the desktop
+    // it runs on: given a display,
+    // PulseAudio starts a session bus on it for itself, and two servers
+    // starting at once so left one of them silent for ten seconds and more;
+    // the desktop's PipeWire would take the test's clients, and its session
+    // bus would tell the test's session manager of the desktop's devices.
+    QProcessEnvironment privateEnvironment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *desktop : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_CONFIG_PATH",
+                                    "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_CONFIG_DIR", "DISPLAY",
+                                    "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+            environment.remove(QString::fromLatin1(desktop));
         environment.insert(QStringLiteral("HOME"), runtime.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        for (const char *desktop : {"PULSE_SERVER", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
-            environment.remove(QString::fromLatin1(desktop));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), runtime.filePath(QStringLiteral("state")));
+        if (family == Family::PipeWire)
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                               QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("bus")));
         return environment;
     }
 
-    // The indexes of what the server lists of the given kind that belongs to
-    // the game's client; nothing when the server does not answer.
-    std::optional<QList<int>> ofTheGame(const QString &kind)
+    // What the server lists of the given kind that belongs to the game's
+    // client; nothing when the server does not answer.
+    std::optional<QJsonArray> ofTheGame(const QString &kind)
     {
         QByteArray listing;
-        if (!pactl({QStringLiteral("--format=json"), QStringLiteral("list"), kind}, &listing))
+        if (!run(QStringLiteral("pactl"), {QStringLiteral("--format=json"), QStringLiteral("list"), kind}, &listing))
             return std::nullopt;
-        QList<int> indexes;
+        QJsonArray items;
         for (const QJsonValue &item : QJsonDocument::fromJson(listing).array())
             if (item[QStringLiteral("properties")][QStringLiteral("application.name")].toString() == QStringLiteral("Zuno!"))
-                indexes << item[QStringLiteral("index")].toInt();
-        return indexes;
+                items << item;
+        return items;
     }
 
-    bool pactl(const QStringList &arguments, QByteArray *output = nullptr)
+    // Runs one of the server's tools against it; whether it succeeded.
+    bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
     {
-        QProcess client;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PULSE_SERVER"), address());
-        client.setProcessEnvironment(environment);
-        client.start(QStringLiteral("pactl"), arguments);
-        if (!client.waitForFinished(5000)) {
-            client.kill();
-            client.waitForFinished();
+        QProcess tool;
+        tool.setProcessEnvironment(privateEnvironment());
+        tool.start(program, arguments);
+        if (!tool.waitForFinished(5000)) {
+            tool.kill();
+            tool.waitForFinished();
             return false;
         }
         if (output)
-            *output = client.readAllStandardOutput();
-        return client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
+            *output = tool.readAllStandardOutput();
+        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     }
 
+    Family family;
     QTemporaryDir runtime;
-    QProcess server;
+    std::vector<std::unique_ptr<QProcess>> processes;   // in the order they were started
+    // What a freeze stops, the process that answers the game's client first.
+    // PulseAudio is one process. On PipeWire the PulseAudio service
+    // (pipewire-pulse) answers the client and the graph (pipewire) plays into
+    // the sink, and a machine that stalls stalls both; the session manager
+    // goes on, but has nothing to do while the graph is stopped.
+    std::array<QProcess *, 2> frozen{};
 };

@@ -131,8 +131,14 @@ bool PulseSoundOutput::open(Render renderer)
         }
     }
     render = std::move(renderer);
+    // A kept stream is resumed only once the server answers: one frozen
+    // meanwhile would play the whole tune when it wakes, long after its
+    // click, since the frames already sent count as the tune's start.
     if (paused) {
-        unref(pa_stream_cork(stream, 0, nullptr, nullptr));
+        if (!resume(deadline)) {
+            disconnect();
+            return false;
+        }
         paused = false;
     }
     // The empty buffer is filled at once: the tune's first frames go now
@@ -159,6 +165,19 @@ void PulseSoundOutput::close()
     unref(pa_stream_cork(stream, 1, nullptr, nullptr));
     unref(pa_stream_flush(stream, nullptr, nullptr));
     paused = true;
+}
+
+bool PulseSoundOutput::resume(const Deadline &deadline)
+{
+    const auto answered = [](pa_stream *, int, void *loop) {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+    };
+    pa_operation *resuming = pa_stream_cork(stream, 0, answered, loop);
+    const bool done = resuming && deadline.waitUntilDone(resuming);
+    if (resuming && !done)
+        pa_operation_cancel(resuming);
+    unref(resuming);
+    return done;
 }
 
 bool PulseSoundOutput::connectContext(const Deadline &deadline)
@@ -203,7 +222,12 @@ bool PulseSoundOutput::connectStream(const Deadline &deadline)
     pa_stream_set_write_callback(stream, &PulseSoundOutput::onWritable, this);
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(size_t(bufferFrames) * FrameBytes);
+    // PipeWire's PulseAudio service runs its graph in steps of a quarter of
+    // the buffer a stream asks for: with 1024 frames (steps of 256) the
+    // stream ran dry every 0.6 s into a null sink there, with twice as many
+    // not once. The first frames go out at once either way.
+    const size_t frames = size_t(bufferFrames) * (keepStream ? 2 : 1);
+    buffer.tlength = uint32_t(frames * FrameBytes);
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);

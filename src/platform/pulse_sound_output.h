@@ -38,6 +38,7 @@ private:
     bool connectContext(const Deadline &);   // with the loop locked
     bool learnServer(const Deadline &);      // with the loop locked
     bool connectStream(const Deadline &);    // with the loop locked
+    bool resume(const Deadline &);           // with the loop locked
     void dropStream();        // with the loop locked
     void disconnect();        // with the loop locked
     void fill(size_t bytes);  // with the loop locked
