@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,13 +132,10 @@ public:
             if (!ended)
                 return false;
         }
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        return poll(100, std::chrono::milliseconds(50), [this] {
             const std::optional<QJsonArray> left = ofTheGame(QStringLiteral("clients"));
-            if (left && left->isEmpty())
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
+            return left && left->isEmpty();
+        });
     }
 
     // The processes of the running server, its session bus included.
@@ -220,13 +219,13 @@ private:
                                            QStringLiteral("format=float32le"), QStringLiteral("channels=2")}))
             return "the PipeWire of the test would not make a null sink";
         // The default sink is the session manager's to keep: it takes it once it is up.
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        const bool nullIsTheDefault = poll(100, std::chrono::milliseconds(100), [this] {
             QByteArray sink;
-            if (run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("null")}) &&
-                run(QStringLiteral("pactl"), {QStringLiteral("get-default-sink")}, &sink) && sink.trimmed() == "null")
-                return {};
-            QThread::msleep(100);
-        }
+            return run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("null")}) &&
+                   run(QStringLiteral("pactl"), {QStringLiteral("get-default-sink")}, &sink) && sink.trimmed() == "null";
+        });
+        if (nullIsTheDefault)
+            return {};
         return "the PipeWire of the test did not take its null sink as the default: " + log(sessionManager);
     }
 
@@ -234,13 +233,9 @@ private:
     std::string answering()
     {
         QProcess &server = *frozen[0];
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (run(QStringLiteral("pactl"), {QStringLiteral("info")}))
-                return {};
-            if (server.state() == QProcess::NotRunning)
-                break;
-            QThread::msleep(100);
-        }
+        if (poll(100, std::chrono::milliseconds(100), [this] { return run(QStringLiteral("pactl"), {QStringLiteral("info")}); },
+                 [&server] { return server.state() == QProcess::NotRunning; }))
+            return {};
         return server.program().toStdString() + " did not answer: " + log(server);
     }
 
@@ -249,12 +244,11 @@ private:
     {
         if (!process.waitForStarted(5000))
             return couldNotStart(process);
-        for (int attempt = 0; attempt < 100 && !QFile::exists(file); ++attempt) {
-            if (process.state() == QProcess::NotRunning)
-                return process.program().toStdString() + " ended at its start: " + log(process);
-            QThread::msleep(50);
-        }
-        return QFile::exists(file) ? std::string() : process.program().toStdString() + " did not start serving: " + log(process);
+        if (poll(100, std::chrono::milliseconds(50), [&file] { return QFile::exists(file); },
+                 [&process] { return process.state() == QProcess::NotRunning; }))
+            return {};
+        return process.program().toStdString() +
+               (process.state() == QProcess::NotRunning ? " ended at its start: " : " did not start serving: ") + log(process);
     }
 
     std::string couldNotStart(const QProcess &process) const
@@ -281,6 +275,21 @@ private:
     {
         QFile output(runtime.filePath(process.program() + QStringLiteral(".log")));
         return output.open(QIODevice::ReadOnly) ? output.readAll().toStdString() : std::string();
+    }
+
+    // Asks again after each pause until done() holds, at most attempts times,
+    // or until gone() tells that it never will; whether done() came to hold.
+    static bool poll(int attempts, std::chrono::milliseconds pause, const std::function<bool()> &done,
+                     const std::function<bool()> &gone = [] { return false; })
+    {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (done())
+                return true;
+            if (gone())
+                return false;
+            QThread::msleep(static_cast<unsigned long>(pause.count()));
+        }
+        return false;
     }
 
     static void writeFile(const QString &path, const QByteArray &text)
