@@ -344,6 +344,6 @@ int main(int argc, char **argv)
         return 1;
     }
     // The game, started from here, and the recorder reach the probe's server.
-    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    server.serveThisProcess();
     return measure(argv[0], server);
 }

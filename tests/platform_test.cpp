@@ -581,6 +581,24 @@ protected:
                 << what << ": cut at frame " << i;
     }
 
+    // What the output played of a tune cut short is the offline render's
+    // beginning. The offline device, so played as far and cut off there, then
+    // renders as many frames as the device rendered after the cut, and so
+    // carries the same trace into the next tune.
+    void expectCutShortOffline(const Stereo &cutShort, size_t framesAfterTheCut, const QByteArray &midi,
+                               const char *what)
+    {
+        reference.close();
+        reference.open(midi);
+        reference.play();
+        Stereo sameStart = cutShort;
+        reference.render(sameStart.left.data(), sameStart.right.data(), int(sameStart.left.size()));
+        EXPECT_EQ(sameStart.left, cutShort.left) << what;
+        reference.close();
+        Stereo after{std::vector<float>(framesAfterTheCut), std::vector<float>(framesAfterTheCut)};
+        reference.render(after.left.data(), after.right.data(), int(framesAfterTheCut));
+    }
+
     std::shared_ptr<PulledSoundOutput::Stream> stream = std::make_shared<PulledSoundOutput::Stream>();
     std::unique_ptr<FluidSynthDevice> device =
         std::make_unique<FluidSynthDevice>(std::make_unique<PulledSoundOutput>(stream), QStringLiteral(RUN_DIR));
@@ -683,14 +701,8 @@ TEST_F(SoundOutputTest, AnOutputThatStoppedAskingForFramesOrLostItsServerIsOpene
     for (const Case &gone : cases) {
         start(oneNoteMidi(16));
         stream->waitFor(stream->openings, ++opened);
-        const Stereo cutShort = pullPeriods(20);
-        // The offline device plays as far and is cut off as well.
-        reference.close();
-        reference.open(oneNoteMidi(16));
-        reference.play();
-        Stereo sameStart = cutShort;
-        reference.render(sameStart.left.data(), sameStart.right.data(), int(sameStart.left.size()));
-        EXPECT_EQ(sameStart.left, cutShort.left) << gone.what;
+        // The stream gone, the device renders nothing more into it.
+        expectCutShortOffline(pullPeriods(20), 0, oneNoteMidi(16), gone.what);
         // Only an output that the keeper has marked open is asked whether it
         // is lost; the pause before the click leaves it time enough for that.
         stream->steer([&](auto &s) {
@@ -711,18 +723,32 @@ TEST_F(SoundOutputTest, AnOutputThatStoppedAskingForFramesOrLostItsServerIsOpene
     }
 }
 
-// A tune whose output asks for its first frames only after more than a second
-// would answer a click long past, or sound over the next one: it is dropped,
-// and the next tune is heard as ever.
-TEST_F(SoundOutputTest, ATuneThatCannotBeginToSoundWithinASecondIsDroppedRatherThanHeardLate)
+// A tune that its sound server does not play within a second (the server
+// stopped, or swapping) would answer a click long past, or sound over the next
+// one: it is dropped, and the next tune is heard as ever. Whether the server
+// stopped before it asked for the tune's first frames, just after, or with the
+// tune under way, what it held of the tune then is all it may play as it wakes.
+TEST_F(SoundOutputTest, ATuneTheServerDoesNotPlayWithinASecondIsDroppedRatherThanHeardLate)
 {
-    start(oneNoteMidi(2, 19));
-    stream->waitFor(stream->openings, 1);
-    std::this_thread::sleep_for(FluidSynthDevice::LatestStart + std::chrono::milliseconds(200));
-    EXPECT_EQ(loudest(pullPeriods(20)), 0.0f) << "the tune was heard late";
-    EXPECT_FALSE(device->isPlaying());
-    start(oneNoteMidi(2));
-    expectWhole(pullUntilClosed(), oneNoteMidi(2), "the tune after the one dropped");
+    const struct {
+        const char *what;
+        int periodsBeforeTheStop;
+    } cases[] = {{"stopped before the tune's first frames", 0},
+                 {"stopped just after the tune's first frames", 1},
+                 {"stopped with the tune under way", 20}};
+    int opened = 0;
+    for (const auto &c : cases) {
+        start(oneNoteMidi(8, 19));
+        stream->waitFor(stream->openings, ++opened);
+        const Stereo beforeTheStop = pullPeriods(c.periodsBeforeTheStop);
+        std::this_thread::sleep_for(FluidSynthDevice::LatestStart + std::chrono::milliseconds(200));
+        const Stereo afterTheStop = pullPeriods(20);
+        EXPECT_EQ(loudest(afterTheStop), 0.0f) << c.what << ": the tune was heard late";
+        EXPECT_FALSE(device->isPlaying()) << c.what;
+        expectCutShortOffline(beforeTheStop, afterTheStop.left.size(), oneNoteMidi(8, 19), c.what);
+        start(oneNoteMidi(2));
+        expectWhole(pullUntilClosed(), oneNoteMidi(2), c.what);
+    }
 }
 
 // A sound server that does not answer holds the output's opening; closing the

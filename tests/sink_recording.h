@@ -1,12 +1,18 @@
 // What the sound server's default sink plays, recorded from its monitor with
 // parec (package pulseaudio-utils): every frame, and when it was played.
 //
-// The monitor's frames come at the sink's own steady pace, so a frame's
-// moment is the moment its run of frames began plus its count in the run, and
-// that beginning is the earliest that every arrival of the run allows. A
-// server may stop the monitor while its sink idles (PipeWire does), or stop
-// altogether (frozen): frames then arrive later than their count says, and a
-// new run begins.
+// The monitor's frames come at the sink's own pace, and arrive only later than
+// they played (the recorder's latency, a busy machine), never earlier: so a
+// frame's moment is the earliest that the arrivals after it allow, each its
+// count of frames later at 44,100 a second. A sink's pace is not exactly that
+// (PulseAudio's null sink, which reckons its steps in whole microseconds,
+// runs some 0.04 % fast), and arrivals long after a frame would set it the
+// earlier the longer the recording ran, by 3-4 ms after six seconds; so only
+// the arrivals within half a second of the sink's frames after it count, where
+// that comes to 0.2 ms at most, and one of them is near on time. A server may
+// stop the monitor while its sink idles (PipeWire does), or stop altogether
+// (frozen): the frames after the pause then arrive later than their count
+// says, and leave the moments before it as they were.
 #pragma once
 
 #include <algorithm>
@@ -97,7 +103,7 @@ public:
     // A caller polls it while the recording grows, under the lock the reader
     // needs: each call goes on from the frame the last one stopped at, which
     // for the same moment or a later one has nothing before it (a frame's
-    // moment only ever moves earlier, as its run's beginning does).
+    // moment only ever moves earlier, as arrivals after it come in).
     std::optional<double> firstSoundAfter(Clock::time_point moment)
     {
         std::lock_guard guard(lock);
@@ -121,12 +127,12 @@ public:
     }
 
 private:
-    struct Run {
-        long firstFrame;
-        Clock::time_point began;   // the moment of frame 0 had the run gone back that far
+    struct Arrival {
+        long frames;               // the recording's length once it had arrived
+        Clock::time_point began;   // the moment of frame 0 that it and the arrivals after it allow
     };
-    // Frames arriving this much later than their run's count says start a new run.
-    static constexpr auto RunBreak = std::chrono::milliseconds(10);
+    // How far after an arrival, in the sink's frames, later arrivals still set its frames' moments.
+    static constexpr long Window = Rate / 2;
 
     bool sounds(long frame) const
     {
@@ -135,8 +141,9 @@ private:
 
     Clock::time_point momentOf(long frame) const
     {
-        const auto run = std::find_if(runs.rbegin(), runs.rend(), [frame](const Run &r) { return r.firstFrame <= frame; });
-        return run->began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frame) / Rate));
+        const auto brought = std::upper_bound(arrivals.begin(), arrivals.end(), frame,
+                                              [](long f, const Arrival &a) { return f < a.frames; });
+        return brought->began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frame) / Rate));
     }
 
     void read()
@@ -159,12 +166,15 @@ private:
                 if (sounds(long(left.size()) - 1))
                     lastSoundFrame = long(left.size()) - 1;
             }
+            const long length = long(left.size());
             const Clock::time_point began =
-                arrived - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(left.size()) / Rate));
-            if (runs.empty() || began > runs.back().began + RunBreak)
-                runs.push_back({long(left.size() - frames), began});
-            else if (began < runs.back().began)
-                runs.back().began = began;
+                arrived - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(length) / Rate));
+            if (frames > 0) {
+                arrivals.push_back({length, began});
+                for (auto earlier = arrivals.rbegin(); earlier != arrivals.rend() && earlier->frames + Window >= length;
+                     ++earlier)
+                    earlier->began = std::min(earlier->began, began);
+            }
             std::memmove(samples.data(), reinterpret_cast<char *>(samples.data()) + frames * FrameBytes,
                          held - frames * FrameBytes);
             held -= frames * FrameBytes;
@@ -177,7 +187,7 @@ private:
     std::mutex lock;
     std::vector<float> left, right;
     long lastSoundFrame = -1;
-    std::vector<Run> runs;
+    std::vector<Arrival> arrivals;
     // Where firstSoundAfter stopped, and for which moment.
     Clock::time_point searchedAfter = Clock::time_point::min();
     long searchedUpTo = 0;

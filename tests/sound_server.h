@@ -65,8 +65,21 @@ public:
     // set the pace the game plays at; at 20 ms it leaves it to the game.
     int recorderLatency() const { return family == Family::PulseAudio ? 2 : 20; }
 
-    // Where clients reach it: the value for PULSE_SERVER.
-    QString address() const { return QStringLiteral("unix:") + runtime.path() + QStringLiteral("/pulse/native"); }
+    // Makes it the server of the sound clients this process runs or starts
+    // (the game's output, the recorder), through their environment: its
+    // address, and a cookie of their own in its folder, which the client
+    // library reads and, where there is none, makes; in the user's home it
+    // would stay behind. The server lets them in as its own user either way.
+    void serveThisProcess() const
+    {
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(runtime.filePath(QStringLiteral("pulse/native"))));
+        qputenv("PULSE_COOKIE", QFile::encodeName(runtime.filePath(QStringLiteral("client-cookie"))));
+    }
+    static void serveNoProcess()
+    {
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("PULSE_COOKIE");
+    }
 
     // Starts the server and waits until it answers with its null sink as the
     // default: "" once it does, or what went wrong. What it started is ended
@@ -323,9 +336,9 @@ private:
     QProcessEnvironment privateEnvironment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *desktop : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_CONFIG_PATH",
-                                    "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_CONFIG_DIR", "DISPLAY",
-                                    "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+        for (const char *desktop : {"PULSE_SERVER", "PULSE_COOKIE", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH",
+                                    "PULSE_CONFIG_PATH", "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_CONFIG_DIR",
+                                    "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
             environment.remove(QString::fromLatin1(desktop));
         environment.insert(QStringLiteral("HOME"), runtime.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());

@@ -63,6 +63,14 @@ long firstSounding(const std::vector<float> &left, const std::vector<float> &rig
     return -1;
 }
 
+long soundingFrames(const std::vector<float> &left, const std::vector<float> &right)
+{
+    long sounding = 0;
+    for (size_t i = 0; i < left.size(); ++i)
+        sounding += std::fabs(left[i]) > SinkRecording::SilenceLevel || std::fabs(right[i]) > SinkRecording::SilenceLevel;
+    return sounding;
+}
+
 double energy(const std::vector<float> &samples, size_t from, size_t count)
 {
     double sum = 0;
@@ -165,9 +173,9 @@ protected:
         server.emplace(*family);
         const std::string problem = server->start();
         ASSERT_EQ(problem, "");
-        qputenv("PULSE_SERVER", server->address().toLocal8Bit());
+        server->serveThisProcess();
     }
-    void TearDown() override { qunsetenv("PULSE_SERVER"); }
+    void TearDown() override { SoundServer::serveNoProcess(); }
 
     // Waits until the sink has played the tune started at the given moment and
     // fallen silent again; false when no sound came, or did not end.
@@ -215,10 +223,14 @@ protected:
                                       const char *what, const Tolerance &tolerance = {})
     {
         EXPECT_LT(*sink.firstSoundAfter(started), 1.0) << what << ": seconds from its start to its first sound";
-        // From its start on: the recording never reckons a frame earlier than
-        // it played, and what sounded before is the tune before it, cut off
-        // by the click or by the server.
-        const auto [left, right] = sink.playedSince(started);
+        // The game sends a tune's first frames within milliseconds of its
+        // start, and the render sounds from its second millisecond on: a
+        // stretch cut right at the start would lose the render's first frame
+        // whenever the recording reckons it a little early, and then no block
+        // could match. So the stretch begins a little before the start;
+        // nothing sounds there, since each caller starts its tune into a
+        // silent sink.
+        const auto [left, right] = sink.playedSince(started - LeadIn);
         expectTheOfflineRender({left, right}, midi, what, tolerance);
     }
 
@@ -295,6 +307,8 @@ protected:
     }
 
     std::optional<SoundServer> server;
+    // How long before a tune's start the stretch compared with its render begins.
+    static constexpr auto LeadIn = 50ms;
 };
 
 class RealSoundServerTest : public RealSoundServer, public ::testing::WithParamInterface<TestedFamily> {
@@ -434,12 +448,13 @@ TEST_P(RealSoundServerTest, ATuneStartedTheMomentTheServerDroppedTheGameIsHeard)
     // client once pw-cli has destroyed the client's connection to the graph.
     ASSERT_TRUE(server->dropTheGame());
     // The tune before has stopped with the connection; the next starts once
-    // the sink's recording has caught up with that, still well within the
-    // second, so that what the sink plays from its start on is that tune alone.
+    // the sink's recording has caught up with that (its own latency, on a
+    // busy machine more), still well within the second, so that the tune's
+    // lead-in holds nothing of the tune before.
     ASSERT_TRUE(waitUntil(
         [&] {
             const std::optional<Clock::time_point> last = sink.lastSound();
-            return last && Clock::now() - *last > 100ms;
+            return last && Clock::now() - *last > LeadIn + 150ms;
         },
         2s));
     expectHeardWhole(device, sink, "5.MID", "the tune after the dropped connection");
@@ -512,14 +527,21 @@ TEST_P(FrozenServerTest, TheWindowAnswersATuneThatCannotStartInASecondIsDroppedA
     EXPECT_LT(longestGap, 600) << "ms the window went without an event";
 
     ASSERT_TRUE(server->thaw());
-    const Clock::time_point thawed = Clock::now();
     QTest::qWait(2500);
-    // A few milliseconds of the phrase cut off by the click may still sit in
-    // the server's buffer.
-    EXPECT_FALSE(sink.firstSoundAfter(thawed + 100ms).has_value())
-        << "the phrase clicked while the server was frozen sounded "
-        << std::chrono::duration<double>(thawed - clicked).count() + *sink.firstSoundAfter(thawed + 100ms)
-        << " s after its click";
+    // What the server held when it froze it plays as it wakes: the end of the
+    // phrase that sounded, and the first frames of the phrase clicked if the
+    // game had sent them (it cannot know that the server froze). That is
+    // about the buffer the game asks of the server, 1024 frames on
+    // PulseAudio and 2048 on PipeWire, where up to 1280 and 2232 frames
+    // sounded; the rest of the phrase, heard seconds after its click, would
+    // be far more (the shortest opening phrase sounds for some 51,000). When
+    // the woken server plays them depends on how busy the machine is, and
+    // PulseAudio's sink, catching up on the time it stood still, may play the
+    // frames sent during the freeze well after the others: so how much
+    // sounded since the click is judged, not when.
+    const auto [left, right] = sink.playedSince(clicked);
+    EXPECT_LE(soundingFrames(left, right), 4 * FluidSynthDevice::ServerBufferFrames)
+        << "frames that sounded from the click on, while the server was frozen and after";
     EXPECT_TRUE(waitUntil([&] { return server->gameStreamsAtWork() == 0; }, 3s))
         << "streams of the game at work on the server at rest: " << server->gameStreamsAtWork();
 

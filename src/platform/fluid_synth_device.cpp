@@ -359,8 +359,12 @@ void FluidSynthDevice::Engine::keepOutput()
         // A tune started while the output opened plays in it. Without a sound
         // server or card the tune stays silent, and one started meanwhile, or
         // the next, tries again.
-        if (opened)
+        // The server may first ask for frames only once the opening has
+        // returned: a slow opening is no stop.
+        if (opened) {
             outputState = OutputState::Open;
+            lastPull = Clock::now();
+        }
         else
             outputState = outputState == OutputState::OpeningWanted ? OutputState::Wanted : OutputState::Closed;
     }
@@ -413,14 +417,19 @@ void FluidSynthDevice::Engine::renderToOutput(int frames, float *left, float *ri
     std::fill_n(left, frames, 0.0f);
     std::fill_n(right, frames, 0.0f);
     std::lock_guard guard(lock);
-    lastPull = Clock::now();
+    const Clock::time_point now = Clock::now();
+    // An open output that has gone this long without a pull had its server
+    // stopped (frozen, or swapping), with perhaps the first frames of a tune
+    // just clicked in its buffer: what it held then is all it may play as it
+    // wakes, and the rest of the tune would come long after its click.
+    const bool serverStopped =
+        (outputState == OutputState::Open || outputState == OutputState::Resting) && now - lastPull > StalledOutput;
+    lastPull = now;
     if (!outputRenders() || !soundFontLoaded)
         return;
-    if (tuneAwaitsSound) {
-        tuneAwaitsSound = false;
-        if (Clock::now() - tuneStarted > LatestStart)
-            dropPlayer();
-    }
+    if (serverStopped || (tuneAwaitsSound && now - tuneStarted > LatestStart))
+        dropPlayer();
+    tuneAwaitsSound = false;
     // Effects are off, so the dry buffers take everything.
     float *channels[] = {left, right};
     fluid_synth_process(synth, frames, 2, channels, 2, channels);

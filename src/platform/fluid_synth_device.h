@@ -56,7 +56,9 @@ public:
     static constexpr float InaudibleLevel = 1.0f / 65536;
     static constexpr int RestFrames = SampleRate;
     // An open output asks for frames every few milliseconds; one that has not
-    // asked for this long when a tune starts has lost its sound server.
+    // asked for this long when a tune starts has lost its sound server, and
+    // one that asks again after such a pause had its server stopped meanwhile:
+    // the tune it played then is dropped rather than finished late.
     static constexpr std::chrono::milliseconds StalledOutput{1000};
     // A tune that cannot begin to sound within this of its start (its sound
     // server frozen, or slow to answer) is dropped rather than heard late,
