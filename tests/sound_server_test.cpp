@@ -532,9 +532,10 @@ TEST_P(FrozenServerTest, TheWindowAnswersATuneThatCannotStartInASecondIsDroppedA
     // phrase that sounded, and the first frames of the phrase clicked if the
     // game had sent them (it cannot know that the server froze). That is
     // about the buffer the game asks of the server, 1024 frames on
-    // PulseAudio and 2048 on PipeWire, where up to 1280 and 2232 frames
-    // sounded; the rest of the phrase, heard seconds after its click, would
-    // be far more (the shortest opening phrase sounds for some 51,000). When
+    // PulseAudio and 2048 on PipeWire, where up to 1280 and 2744 frames
+    // sounded (two test processes at once); the rest of the phrase, heard
+    // seconds after its click, would be far more (the shortest opening phrase
+    // sounds for some 51,000), so twice the larger buffer is the bound. When
     // the woken server plays them depends on how busy the machine is, and
     // PulseAudio's sink, catching up on the time it stood still, may play the
     // frames sent during the freeze well after the others: so how much
