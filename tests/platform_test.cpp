@@ -595,8 +595,8 @@ protected:
         reference.render(sameStart.left.data(), sameStart.right.data(), int(sameStart.left.size()));
         EXPECT_EQ(sameStart.left, cutShort.left) << what;
         reference.close();
-        Stereo after{std::vector<float>(framesAfterTheCut), std::vector<float>(framesAfterTheCut)};
-        reference.render(after.left.data(), after.right.data(), int(framesAfterTheCut));
+        std::vector<float> afterLeft(framesAfterTheCut), afterRight(framesAfterTheCut);
+        reference.render(afterLeft.data(), afterRight.data(), int(framesAfterTheCut));
     }
 
     std::shared_ptr<PulledSoundOutput::Stream> stream = std::make_shared<PulledSoundOutput::Stream>();

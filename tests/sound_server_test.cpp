@@ -55,10 +55,15 @@ Stereo offlineRender(const QByteArray &midi)
     return sound;
 }
 
+bool soundsAt(const std::vector<float> &left, const std::vector<float> &right, size_t frame)
+{
+    return std::fabs(left[frame]) > SinkRecording::SilenceLevel || std::fabs(right[frame]) > SinkRecording::SilenceLevel;
+}
+
 long firstSounding(const std::vector<float> &left, const std::vector<float> &right)
 {
     for (size_t i = 0; i < left.size(); ++i)
-        if (std::fabs(left[i]) > SinkRecording::SilenceLevel || std::fabs(right[i]) > SinkRecording::SilenceLevel)
+        if (soundsAt(left, right, i))
             return long(i);
     return -1;
 }
@@ -67,7 +72,7 @@ long soundingFrames(const std::vector<float> &left, const std::vector<float> &ri
 {
     long sounding = 0;
     for (size_t i = 0; i < left.size(); ++i)
-        sounding += std::fabs(left[i]) > SinkRecording::SilenceLevel || std::fabs(right[i]) > SinkRecording::SilenceLevel;
+        sounding += soundsAt(left, right, i);
     return sounding;
 }
 

@@ -356,17 +356,16 @@ void FluidSynthDevice::Engine::keepOutput()
         const bool opened = output->open(
             [this](int frames, float *left, float *right) { renderToOutput(frames, left, right); });
         guard.lock();
-        // A tune started while the output opened plays in it. Without a sound
-        // server or card the tune stays silent, and one started meanwhile, or
-        // the next, tries again.
-        // The server may first ask for frames only once the opening has
-        // returned: a slow opening is no stop.
+        // A tune started while the output opened plays in it; the server may
+        // first ask for frames only now, and a slow opening is no stop.
+        // Without a sound server or card the tune stays silent, and one
+        // started meanwhile, or the next, tries again.
         if (opened) {
             outputState = OutputState::Open;
             lastPull = Clock::now();
-        }
-        else
+        } else {
             outputState = outputState == OutputState::OpeningWanted ? OutputState::Wanted : OutputState::Closed;
+        }
     }
 }
 
